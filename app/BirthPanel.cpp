@@ -24,8 +24,6 @@
 
 namespace {
 
-
-
 // A label that reports clicks (the logo).
 class ClickableLabel : public QLabel {
  public:
@@ -41,7 +39,6 @@ class ClickableLabel : public QLabel {
  private:
   std::function<void()> onClick_;
 };
-
 
 QFont Bold(QFont font) {
   font.setBold(true);

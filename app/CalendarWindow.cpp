@@ -25,7 +25,6 @@ namespace {
 
 using Change = PerpetualCalendar::Change;
 
-
 // The window's light yellow, as the grid's background.
 const QColor kBackground(0xFF, 0xFF, 0xC8);
 
@@ -45,7 +44,6 @@ QIcon ArrowIcon(bool left, qreal ratio) {
   p.drawPolygon(triangle);
   return QIcon(pixmap);
 }
-
 
 QToolButton* GlyphButton(const QIcon& icon, std::string_view hint, QWidget* parent) {
   auto* button = new QToolButton(parent);

@@ -8,7 +8,6 @@
 
 namespace {
 
-
 constexpr int kKindRole = Qt::UserRole;
 
 // A menu caption shows "&" as it is, never as the mark of a shortcut letter.
@@ -52,7 +51,8 @@ CaseTree::CaseTree(QWidget* parent) : QTreeWidget(parent) {
 }
 
 QTreeWidgetItem* CaseTree::AddNode(QTreeWidgetItem* parent, const std::string& text, NodeKind kind) {
-  auto* node = parent ? new QTreeWidgetItem(parent, QStringList{Q(text)}) : new QTreeWidgetItem(this, QStringList{Q(text)});
+  auto* node =
+      parent ? new QTreeWidgetItem(parent, QStringList{Q(text)}) : new QTreeWidgetItem(this, QStringList{Q(text)});
   node->setData(0, kKindRole, static_cast<int>(kind));
   return node;
 }

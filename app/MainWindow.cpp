@@ -51,12 +51,11 @@
 #include "platform/qt/QtRichText.h"
 #include "platform/qt/QtShell.h"
 #include "platform/qt/QtVectorPicture.h"
-#include "tools/OutputRules.h"
 #include "store/CaseTreeModel.h"
 #include "store/StoreTransfer.h"
+#include "tools/OutputRules.h"
 
 namespace {
-
 
 // A section title as the list shows it: the report's heading without its
 // closing ":".
@@ -778,9 +777,8 @@ void MainWindow::RenameCase() {
     return;
   }
   if (!caseStore_->RenameCase(category, name, check.name)) {
-    dialogs_.Show(caseStore_->CaseExists(category, check.name)
-                      ? CaseTreeModel::CaseNameTaken()
-                      : CaseTreeModel::StoreFailure(caseStore_->LastError()));
+    dialogs_.Show(caseStore_->CaseExists(category, check.name) ? CaseTreeModel::CaseNameTaken()
+                                                               : CaseTreeModel::StoreFailure(caseStore_->LastError()));
     return;
   }
   node->setText(0, Q(check.name));
@@ -790,8 +788,8 @@ void MainWindow::DeleteCase() {
   QTreeWidgetItem* node = nullptr;
   std::string category, name;
   if (!SelectedCase(node, category, name)) return;
-  if (dialogs_.ShowMessage(CaseTreeModel::DeleteCaseQuestion(category, name), DialogButtons::YesNo,
-                           DialogButton::No) != DialogButton::Yes)
+  if (dialogs_.ShowMessage(CaseTreeModel::DeleteCaseQuestion(category, name), DialogButtons::YesNo, DialogButton::No) !=
+      DialogButton::Yes)
     return;
   // A case already gone leaves the tree too; one the store could not delete
   // stays, with the reason.
@@ -853,7 +851,7 @@ void MainWindow::RenameCategory() {
   }
   if (!caseStore_->RenameCategory(name, check.name)) {
     dialogs_.Show(caseStore_->FindCategory(check.name) >= 0 ? CaseTreeModel::CategoryNameTaken()
-                                                             : CaseTreeModel::StoreFailure(caseStore_->LastError()));
+                                                            : CaseTreeModel::StoreFailure(caseStore_->LastError()));
     return;
   }
   node->setText(0, Q(check.name));

@@ -39,13 +39,13 @@ const CalendarTables& BuiltInCalendarTables() {
 // Names
 
 const std::array<std::string_view, 10> ChineseCalendar::StemNames = {"癸", "甲", "乙", "丙", "丁",
-                                                             "戊", "己", "庚", "辛", "壬"};
-const std::array<std::string_view, 12> ChineseCalendar::BranchNames = {
-    "亥", "子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌"};
-const std::array<std::string_view, 12> ChineseCalendar::ZodiacAnimals = {
-    "猪", "鼠", "牛", "虎", "兔", "龙", "蛇", "马", "羊", "猴", "鸡", "狗"};
-const std::array<std::string_view, 10> ChineseCalendar::NumeralDigits = {"○", "一", "二", "三", "四",
-                                                                 "五", "六", "七", "八", "九"};
+                                                                     "戊", "己", "庚", "辛", "壬"};
+const std::array<std::string_view, 12> ChineseCalendar::BranchNames = {"亥", "子", "丑", "寅", "卯", "辰",
+                                                                       "巳", "午", "未", "申", "酉", "戌"};
+const std::array<std::string_view, 12> ChineseCalendar::ZodiacAnimals = {"猪", "鼠", "牛", "虎", "兔", "龙",
+                                                                         "蛇", "马", "羊", "猴", "鸡", "狗"};
+const std::array<std::string_view, 10> ChineseCalendar::NumeralDigits = {"○",  "一", "二", "三", "四",
+                                                                         "五", "六", "七", "八", "九"};
 const std::string_view ChineseCalendar::SolarTermNames =
     "小寒 大寒 立春 雨水 惊蛰 春分 清明 谷雨 立夏 小满 芒种 夏至 "
     "小暑 大暑 立秋 处暑 白露 秋分 寒露 霜降 立冬 小雪 大雪 冬至 ";
@@ -68,8 +68,7 @@ namespace {
 std::optional<int> ReadNumber(std::string_view s, std::size_t& pos) {
   if (pos >= s.size() || s[pos] < '0' || s[pos] > '9') return std::nullopt;
   int value = 0;
-  while (pos < s.size() && s[pos] >= '0' && s[pos] <= '9' && value < 100000)
-    value = value * 10 + (s[pos++] - '0');
+  while (pos < s.size() && s[pos] >= '0' && s[pos] <= '9' && value < 100000) value = value * 10 + (s[pos++] - '0');
   return value;
 }
 
@@ -102,19 +101,27 @@ std::optional<TermEntry> ReadTermEntry(std::string_view row, int index) {
 // Month counts written as separators.
 std::optional<int> SolarToLunarSeparator(char c) {
   switch (c) {
-    case ' ': return 0;
-    case '.': return 1;
-    case ':': return 2;
-    default: return std::nullopt;
+    case ' ':
+      return 0;
+    case '.':
+      return 1;
+    case ':':
+      return 2;
+    default:
+      return std::nullopt;
   }
 }
 
 std::optional<int> LunarToSolarSeparator(char c) {
   switch (c) {
-    case ' ': return 0;
-    case '.': return 1;
-    case '*': return 2;
-    default: return std::nullopt;
+    case ' ':
+      return 0;
+    case '.':
+      return 1;
+    case '*':
+      return 2;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -128,8 +135,7 @@ struct SolarMonthField {
 
 std::optional<SolarMonthField> ReadSolarMonthField(std::string_view row, int month) {
   constexpr std::size_t kWidth = 10;
-  if (month < 1 || month > 12 || row.size() < kWidth * static_cast<std::size_t>(month))
-    return std::nullopt;
+  if (month < 1 || month > 12 || row.size() < kWidth * static_cast<std::size_t>(month)) return std::nullopt;
   std::string_view field = row.substr(kWidth * static_cast<std::size_t>(month - 1), kWidth);
   SolarMonthField f{};
   std::size_t pos = 0;
@@ -156,11 +162,9 @@ struct LunarMonthPart {
 
 // The ordinary month's part of lunar month `month`, or its leap month's part.
 // `hasLeap` tells whether the field has a leap part at all.
-std::optional<LunarMonthPart> ReadLunarMonthPart(std::string_view row, int month, bool leap,
-                                                 bool* hasLeap = nullptr) {
+std::optional<LunarMonthPart> ReadLunarMonthPart(std::string_view row, int month, bool leap, bool* hasLeap = nullptr) {
   constexpr std::size_t kWidth = 15;
-  if (month < 1 || month > 12 || row.size() < kWidth * static_cast<std::size_t>(month))
-    return std::nullopt;
+  if (month < 1 || month > 12 || row.size() < kWidth * static_cast<std::size_t>(month)) return std::nullopt;
   std::string_view field = row.substr(kWidth * static_cast<std::size_t>(month - 1), kWidth);
   auto readPart = [&field](std::size_t& pos) -> std::optional<LunarMonthPart> {
     auto a = ReadNumber(field, pos);
@@ -183,9 +187,7 @@ std::optional<LunarMonthPart> ReadLunarMonthPart(std::string_view row, int month
   return readPart(pos);
 }
 
-bool IsGregorianLeapYear(int year) {
-  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
+bool IsGregorianLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 int GregorianMonthLength(int year, int month) {
   static constexpr int kLength[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -388,8 +390,8 @@ bool ChineseCalendar::LunarToSolar(const LunarDate& lunar, bool leap, SolarDate&
     day -= length;
     if (++month > 12) month = 1, year += 1;
   }
-  out = SolarDate{static_cast<int16_t>(year), static_cast<int16_t>(month), static_cast<int16_t>(day),
-                  lunar.hour, lunar.minute};
+  out = SolarDate{static_cast<int16_t>(year), static_cast<int16_t>(month), static_cast<int16_t>(day), lunar.hour,
+                  lunar.minute};
   return true;
 }
 
@@ -418,8 +420,8 @@ FourPillarsResult ChineseCalendar::FourPillars(const SolarDate& date, bool byTer
   FourPillarsResult result{};
   int yi = static_cast<int>(FloorMod(y - 1863, 60));
   result.year = static_cast<int16_t>(yi);
-  result.month = SexagenaryIndex(static_cast<int16_t>((mx + 2 * (yi % 10) - 1) % 10),
-                                 static_cast<int16_t>((mx + 1) % 12));
+  result.month =
+      SexagenaryIndex(static_cast<int16_t>((mx + 2 * (yi % 10) - 1) % 10), static_cast<int16_t>((mx + 1) % 12));
   int di = DayCycleNumber(date);
   if (date.hour == 23) di = (di + 1) % 60;  // the Chinese day begins at 23:00
   result.day = static_cast<int16_t>(di);

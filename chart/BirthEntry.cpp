@@ -109,9 +109,12 @@ bool CheckTransitEntry(const TransitEntry& in, TransitTime& moment, BirthEntryRe
   const long long year = IntegerOrNotANumber(in.yearText);
   if (year < kFirstTransitYear || year > kLastTransitYear)
     return Refuse(refusal, "年份最大范围1900-2100", "年份错误", MessageIcon::Warning, BirthField::Year);
-  moment = TransitTime{static_cast<std::int16_t>(year),         static_cast<std::int16_t>(in.monthIndex + 1),
-                       static_cast<std::int16_t>(in.dayIndex + 1), static_cast<std::int16_t>(in.hourIndex),
-                       static_cast<std::int16_t>(in.minuteIndex),  static_cast<std::uint8_t>(in.zoneIndex)};
+  moment = TransitTime{static_cast<std::int16_t>(year),
+                       static_cast<std::int16_t>(in.monthIndex + 1),
+                       static_cast<std::int16_t>(in.dayIndex + 1),
+                       static_cast<std::int16_t>(in.hourIndex),
+                       static_cast<std::int16_t>(in.minuteIndex),
+                       static_cast<std::uint8_t>(in.zoneIndex)};
   return true;
 }
 

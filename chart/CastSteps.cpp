@@ -122,7 +122,8 @@ bool PrepareBirthTime(const BirthData& input, const ChineseCalendar& calendar, B
     error = "不存在这个时间";
     return false;
   }
-  t.localTime = ClockReading{t.solarDate.year, t.solarDate.month, t.solarDate.day, t.solarDate.hour, t.solarDate.minute};
+  t.localTime =
+      ClockReading{t.solarDate.year, t.solarDate.month, t.solarDate.day, t.solarDate.hour, t.solarDate.minute};
   t.referenceTime = ShiftedByMinutes(t.localTime, 60LL * (8 - b.zone));
 
   // The Chinese day begins at 23:00.
@@ -195,8 +196,8 @@ Chart ComputeChart(const BirthTimes& times, const std::array<double, kBodyCount>
   return chart;
 }
 
-bool PrepareTransit(const TransitTime& moment, const Chart& natal, const ChineseCalendar& calendar,
-                    TransitChart& out, std::string& error) {
+bool PrepareTransit(const TransitTime& moment, const Chart& natal, const ChineseCalendar& calendar, TransitChart& out,
+                    std::string& error) {
   const SolarDate date{moment.year, moment.month, moment.day, moment.hour, moment.minute};
   if (!ExistingDate(calendar, date) || !ExistingClockTime(moment.hour, moment.minute)) {
     error = "不存在这个流年时间";

@@ -19,8 +19,8 @@ struct BirthTimes {
   // The input with its zone as signed hours east of Greenwich and a missing
   // place replaced by 120° E, 30° N.
   BirthData birth;
-  SolarDate solarDate{};      // the local civil birth moment (a lunar input converted)
-  ClockReading localTime;     // the same, as a clock reading
+  SolarDate solarDate{};       // the local civil birth moment (a lunar input converted)
+  ClockReading localTime;      // the same, as a clock reading
   ClockReading referenceTime;  // the same instant as China Standard Time (UTC+8)
   // The lunar date of the local clock date; from 23:00 on, of the next day,
   // since the Chinese day begins at 23:00.
@@ -53,9 +53,9 @@ struct Chart {
 
 // The bodies of a second moment over a natal chart.
 struct TransitChart {
-  TransitTime moment;          // as entered
-  int zoneHours = 8;           // signed hours east of Greenwich
-  ClockReading referenceTime;  // the moment as China Standard Time
+  TransitTime moment;                           // as entered
+  int zoneHours = 8;                            // signed hours east of Greenwich
+  ClockReading referenceTime;                   // the moment as China Standard Time
   std::array<double, kBodyCount> longitudes{};  // each in [0, 360)
 };
 
@@ -85,5 +85,5 @@ std::vector<AspectPair> FindAspects(const std::array<BodyPosition, kBodyCount>& 
 
 // Checks a transit moment against the natal chart: it must exist and not lie
 // before the birth. On success fills everything of `out` but the longitudes.
-bool PrepareTransit(const TransitTime& moment, const Chart& natal, const ChineseCalendar& calendar,
-                    TransitChart& out, std::string& error);
+bool PrepareTransit(const TransitTime& moment, const Chart& natal, const ChineseCalendar& calendar, TransitChart& out,
+                    std::string& error);

@@ -13,14 +13,23 @@
 
 // Chart points in the chart's order. The aspects, the report and the aspect
 // grid use the ten planets Sun … Pluto only.
-enum Body : int {
-  Sun, Moon, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune, Pluto, NorthNode, SouthNode
-};
+enum Body : int { Sun, Moon, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune, Pluto, NorthNode, SouthNode };
 constexpr int kBodyCount = 12;
 constexpr int kPlanetCount = 10;
 
 enum ZodiacSign : int {
-  Aries, Taurus, Gemini, Cancer, Leo, Virgo, Libra, Scorpio, Sagittarius, Capricorn, Aquarius, Pisces
+  Aries,
+  Taurus,
+  Gemini,
+  Cancer,
+  Leo,
+  Virgo,
+  Libra,
+  Scorpio,
+  Sagittarius,
+  Capricorn,
+  Aquarius,
+  Pisces
 };
 
 extern const std::array<std::string_view, kBodyCount> BodyNames;
@@ -58,8 +67,8 @@ struct BirthData {
   std::uint8_t male = 1;
   std::int16_t province = 0;  // the window's place selection, not read by the chart
   std::int16_t city = 0;
-  float longitude = 120;  // degrees, east positive; below −500: no place given
-  float latitude = 30;    // degrees, north positive
+  float longitude = 120;       // degrees, east positive; below −500: no place given
+  float latitude = 30;         // degrees, north positive
   std::uint8_t bloodType = 0;  // 0 A, 1 B, 2 AB, 3 O
 };
 
@@ -72,7 +81,6 @@ struct TransitTime {
   std::int16_t minute = 0;
   std::uint8_t zone = 8;
 };
-
 
 struct BodyPosition {
   double longitude = 0;  // [0, 360)
@@ -99,17 +107,17 @@ struct ChartSettings {
   static constexpr int kDefaultOrb = 5;
   static constexpr ColorRef kDefaultBackground = 0xFFFFFF;
 
-  std::uint8_t orb = kDefaultOrb;               // "pos", whole degrees
-  std::uint8_t line = 0;                        // "line": sign boundaries from the centre
-  ColorRef bkcolor = kDefaultBackground;        // "bkcolor"
-  HouseMethod houseMethod = HouseMethod::Classic;     // "housemethod"
-  HouseSystem houseSystem = HouseSystem::Placidus;    // "housesystem"
+  std::uint8_t orb = kDefaultOrb;                   // "pos", whole degrees
+  std::uint8_t line = 0;                            // "line": sign boundaries from the centre
+  ColorRef bkcolor = kDefaultBackground;            // "bkcolor"
+  HouseMethod houseMethod = HouseMethod::Classic;   // "housemethod"
+  HouseSystem houseSystem = HouseSystem::Placidus;  // "housesystem"
 };
 
 enum class ChartMode { None = 0, Natal = 1, Transit = 2 };
 
 struct AspectPair {
-  int first;   // body, first < second
+  int first;  // body, first < second
   int second;
   int aspect;  // 0–4
   bool operator==(const AspectPair&) const = default;

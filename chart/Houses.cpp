@@ -41,8 +41,8 @@ double ScaledTangentAngle(double a, double factor) {
 
 float ComputeRamc(const ClockReading& t, double longitude, double sunLongitude) {
   using namespace std::chrono;
-  const sys_days date = year_month_day{year{t.year}, month{static_cast<unsigned>(t.month)},
-                                       day{static_cast<unsigned>(t.day)}};
+  const sys_days date =
+      year_month_day{year{t.year}, month{static_cast<unsigned>(t.month)}, day{static_cast<unsigned>(t.day)}};
   const sys_days newYear = year_month_day{year{t.year}, January, day{1}};
   // Day index in the leap-year layout of the table: in a common year every
   // date from 1 March on takes the entry one day earlier.
@@ -97,8 +97,7 @@ double AscendantFromRamc(float ramc, double latitude) {
   return Reduce360(asc);
 }
 
-bool ComputeHouseCusps(float ramc, double latitude, double midheaven, double ascendant,
-                       std::array<double, 12>& cusps) {
+bool ComputeHouseCusps(float ramc, double latitude, double midheaven, double ascendant, std::array<double, 12>& cusps) {
   // Inside the polar circles some ecliptic points never rise or never set, so
   // the Placidus semi-arcs do not exist for part of the day: the houses there
   // are equal houses of 30° from the ascendant, at every time of day.
@@ -176,4 +175,3 @@ int AspectOf(double longitude1, double longitude2, int orb) {
   if (s > 180) s = 360 - s;
   return AspectOfSeparation(s, orb);
 }
-

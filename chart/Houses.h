@@ -34,8 +34,7 @@ double AscendantFromRamc(float ramc, double latitude);
 // where the Placidus semi-arcs do not exist for part of the day, the houses
 // are equal houses of 30° from the ascendant. Every cusp lies in [0, 360).
 // Returns false when it fell back to equal houses.
-bool ComputeHouseCusps(float ramc, double latitude, double midheaven, double ascendant,
-                       std::array<double, 12>& cusps);
+bool ComputeHouseCusps(float ramc, double latitude, double midheaven, double ascendant, std::array<double, 12>& cusps);
 
 // The house (0–11) of `longitude`: the first house whose span from its cusp
 // to the next holds it, with the degrees past that cusp; house 0 and 0° when
@@ -65,4 +64,3 @@ HousePlace<Real> HouseOf(const std::array<Real, 12>& cusps, Real longitude) {
 int AspectOfSeparation(double separation, int orb);
 // Aspect of two ecliptic longitudes.
 int AspectOf(double longitude1, double longitude2, int orb);
-

@@ -48,22 +48,28 @@ void WheelPainter::DrawLegend() {
   y = bottom;
   canvas_.TextOut(2, y, "时区:" + ZoneName(chart_.Birth().zone));
   y += g_.charHeight + 6;
-  canvas_.TextOut(2, y, std::string(chart_.Birth().longitude >= 0 ? "东经:" : "西经:") +
-                            CoordinateDegMin(chart_.Birth().longitude) + " ");
+  canvas_.TextOut(2, y,
+                  std::string(chart_.Birth().longitude >= 0 ? "东经:" : "西经:") +
+                      CoordinateDegMin(chart_.Birth().longitude) + " ");
   y += g_.charHeight + 6;
-  canvas_.TextOut(2, y, std::string(chart_.Birth().latitude >= 0 ? "北纬:" : "南纬:") + CoordinateDegMin(chart_.Birth().latitude));
+  canvas_.TextOut(
+      2, y, std::string(chart_.Birth().latitude >= 0 ? "北纬:" : "南纬:") + CoordinateDegMin(chart_.Birth().latitude));
   y += 2 * g_.charHeight;
-  canvas_.TextOut(2, y, "公历:" + std::to_string(chart_.times.solarDate.year) + "年" + std::to_string(chart_.times.solarDate.month) + "月" +
-                            std::to_string(chart_.times.solarDate.day) + "日" + std::to_string(chart_.times.solarDate.hour) + "时" +
-                            std::to_string(chart_.times.solarDate.minute) + "分");
+  canvas_.TextOut(2, y,
+                  "公历:" + std::to_string(chart_.times.solarDate.year) + "年" +
+                      std::to_string(chart_.times.solarDate.month) + "月" + std::to_string(chart_.times.solarDate.day) +
+                      "日" + std::to_string(chart_.times.solarDate.hour) + "时" +
+                      std::to_string(chart_.times.solarDate.minute) + "分");
   y += g_.charHeight + 3;
   const ChineseCalendar calendar;
   std::string lunar = "农历:" + calendar.ChineseNumeralText(chart_.times.lunarDate.year) + "年";
-  std::string month = chart_.times.lunarDate.month == 1 ? "正月" : calendar.ChineseNumeralText(chart_.times.lunarDate.month) + "月";
+  std::string month =
+      chart_.times.lunarDate.month == 1 ? "正月" : calendar.ChineseNumeralText(chart_.times.lunarDate.month) + "月";
   if (chart_.times.lunarDate.leap) month = "闰" + month;
   std::string day = calendar.ChineseNumeralText(chart_.times.lunarDate.day) + "日";
   if (chart_.times.lunarDate.day >= 1 && chart_.times.lunarDate.day <= 10) day = "初" + day;
-  lunar += month + day + std::string(ChineseCalendar::BranchNames[DoubleHourBranch(chart_.times.lunarDate.hour)]) + "时";
+  lunar +=
+      month + day + std::string(ChineseCalendar::BranchNames[DoubleHourBranch(chart_.times.lunarDate.hour)]) + "时";
   canvas_.TextOut(2, y, lunar);
 
   // House cusps below the wheel, three houses a line.
@@ -91,16 +97,16 @@ void WheelPainter::DrawLegend() {
   } angles[] = {{"太阳星座:", &chart_.bodies[Sun]}, {"生辰星座:", &chart_.ascendant}, {"中天星座:", &chart_.midheaven}};
   for (const auto& a : angles) {
     y += g_.charHeight + 3;
-    canvas_.TextOut(personX, y, std::string(a.label) + std::string(SignNames[a.point->sign]) +
-                                    DegMin(a.point->degInSign) + ",主宰:" +
-                                    std::string(BodyNames[SignRulers[a.point->sign]]));
+    canvas_.TextOut(personX, y,
+                    std::string(a.label) + std::string(SignNames[a.point->sign]) + DegMin(a.point->degInSign) +
+                        ",主宰:" + std::string(BodyNames[SignRulers[a.point->sign]]));
   }
   // Under the angles, in the free line above the body list: the chosen house
   // system has no cusps at this latitude, and the houses are equal houses.
   if (chart_.housesFellBack)
-    canvas_.TextOut(personX, y + g_.charHeight + 3,
-                    "极圈内无" + std::string(HouseSystemNames[static_cast<int>(chart_.chosenHouseSystem)]) +
-                        "宫位，改用等宫制");
+    canvas_.TextOut(
+        personX, y + g_.charHeight + 3,
+        "极圈内无" + std::string(HouseSystemNames[static_cast<int>(chart_.chosenHouseSystem)]) + "宫位，改用等宫制");
 
   // Every body: sign and degrees, house and degrees past its cusp.
   SetFont(kSongFontName, 9, Colors::kBlue);
@@ -108,9 +114,9 @@ void WheelPainter::DrawLegend() {
   y += 3 * g_.charHeight + 3;
   for (int k = 0; k < kBodyCount; ++k) {
     const BodyPosition& b = chart_.bodies[k];
-    canvas_.TextOut(listX, y, std::string(BodyShortNames[k]) + " " + std::string(SignNames[b.sign]) +
-                                  DegMin(b.degInSign) + "  " + Format("%02d宫", b.house + 1, 0) +
-                                  DegMin(b.degInHouse));
+    canvas_.TextOut(listX, y,
+                    std::string(BodyShortNames[k]) + " " + std::string(SignNames[b.sign]) + DegMin(b.degInSign) + "  " +
+                        Format("%02d宫", b.house + 1, 0) + DegMin(b.degInHouse));
     y += g_.charHeight + 3;
   }
 

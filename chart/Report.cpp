@@ -55,9 +55,9 @@ class ReportWriter {
     r_ += "星座分析:";
     r_ += "\n";
     r_ += "★性格特征";
-    static constexpr SunSignSection kSections[] = {
-        {"\n【基本特质】", 100},   {"\n【性格素描】", 120},   {"\n【星座优缺点】", 140},
-        {"\n【个人作风】", 160},   {"\n【另类小档案】", 180}, {"\n【从思考逻辑看】", 200}};
+    static constexpr SunSignSection kSections[] = {{"\n【基本特质】", 100},   {"\n【性格素描】", 120},
+                                                   {"\n【星座优缺点】", 140}, {"\n【个人作风】", 160},
+                                                   {"\n【另类小档案】", 180}, {"\n【从思考逻辑看】", 200}};
     AppendSunSignSections(kSections);
     r_ += "\n【从月相看】";
     const int lunarDay = chart_.times.lunarDate.day;
@@ -67,11 +67,11 @@ class ReportWriter {
   void Career() {
     r_ += "\n\n";
     r_ += "★职业财富";
-    static constexpr SunSignSection kSections[] = {
-        {"\n【职业倾向】", 300},       {"\n【事业心】", 460},         {"\n【金钱观】", 320},
-        {"\n【适合投资的产业】", 340}, {"\n【赚钱磁场论】", 360},     {"\n【工作环境】", 380},
-        {"\n【发展生命潜能】", 400},   {"\n【从星座看老板】\n", 420}, {"\n【从星座看同事】\n", 440},
-        {"\n【与其他星座关系】", 900}};
+    static constexpr SunSignSection kSections[] = {{"\n【职业倾向】", 300},       {"\n【事业心】", 460},
+                                                   {"\n【金钱观】", 320},         {"\n【适合投资的产业】", 340},
+                                                   {"\n【赚钱磁场论】", 360},     {"\n【工作环境】", 380},
+                                                   {"\n【发展生命潜能】", 400},   {"\n【从星座看老板】\n", 420},
+                                                   {"\n【从星座看同事】\n", 440}, {"\n【与其他星座关系】", 900}};
     AppendSunSignSections(kSections);
   }
 
@@ -80,8 +80,8 @@ class ReportWriter {
     r_ += "★婚姻爱情";
     static constexpr SunSignSection kMale[] = {{"\n【男性爱情】", 580}, {"\n【男性性爱】", 600}};
     static constexpr SunSignSection kFemale[] = {{"\n【女性爱情】", 620}, {"\n【女性性爱】", 640}};
-    static constexpr SunSignSection kBoth[] = {{"\n【宿命缘份配对】", 500}, {"\n【爱情配对】", 520},
-                                               {"\n【婚姻观】", 540},       {"\n【结婚年龄】", 560}};
+    static constexpr SunSignSection kBoth[] = {
+        {"\n【宿命缘份配对】", 500}, {"\n【爱情配对】", 520}, {"\n【婚姻观】", 540}, {"\n【结婚年龄】", 560}};
     AppendSunSignSections(chart_.Birth().male ? std::span<const SunSignSection>(kMale)
                                               : std::span<const SunSignSection>(kFemale));
     AppendSunSignSections(kBoth);

@@ -52,8 +52,7 @@ WheelGeometry WheelPainter::Draw() {
   return g_;
 }
 
-WheelGeometry DrawChartPicture(const Chart& chart, const TransitChart* transit, Canvas& canvas, int width,
-                               int height) {
+WheelGeometry DrawChartPicture(const Chart& chart, const TransitChart* transit, Canvas& canvas, int width, int height) {
   return WheelPainter(chart, transit, canvas, width, height).Draw();
 }
 
@@ -150,7 +149,7 @@ void WheelPainter::PlaceBodiesOnRing(const std::array<double, kBodyCount>& longi
   bool taken[12][3][12] = {};
   for (int k = 0; k < kBodyCount; ++k) {
     const double lon = longitudes[k];
-    const ColorRef color = k == Sun ? Colors::kRed
+    const ColorRef color = k == Sun                                          ? Colors::kRed
                            : (k == Moon || k == NorthNode || k == SouthNode) ? kAmber
                                                                              : Colors::kBlue;
     const int s = std::clamp(static_cast<int>(std::floor(lon / 30.0)), 0, 11);
@@ -231,7 +230,6 @@ void WheelPainter::DrawHouseRing() {
     canvas_.TextOut(x - g_.charWidth / 2, y - g_.charHeight / 2, std::to_string(i + 1));
   }
 }
-
 
 // The transit ring's bodies and the list of their places beside the wheel.
 void WheelPainter::DrawTransitLegend() {

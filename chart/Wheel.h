@@ -31,11 +31,9 @@ struct WheelGeometry {
 
 // Draws the natal chart, or with `transit` the natal wheel with the transit
 // ring, on `canvas`, a picture of `width` × `height` logical pixels.
-WheelGeometry DrawChartPicture(const Chart& chart, const TransitChart* transit, Canvas& canvas, int width,
-                               int height);
+WheelGeometry DrawChartPicture(const Chart& chart, const TransitChart* transit, Canvas& canvas, int width, int height);
 
 // The hint for the picture point (x, y): the Sun's sign in the centre, a
 // sign on the sign ring, the house's text (catalogue 3950 + house) on the
 // house ring, " " elsewhere.
-std::string WheelHint(const Chart& chart, const WheelGeometry& geometry, const TextCatalogue& catalogue, int x,
-                      int y);
+std::string WheelHint(const Chart& chart, const WheelGeometry& geometry, const TextCatalogue& catalogue, int x, int y);

@@ -22,4 +22,7 @@ struct CliRegistrar {
   explicit CliRegistrar(const CliCommand& command) { CliCommands().push_back(command); }
 };
 
-#define SIDERO_CLI_COMMAND(ident, ...) static const CliRegistrar ident##_registrar{CliCommand{__VA_ARGS__}}
+#define SIDERO_CLI_COMMAND(ident, ...)          \
+  static const CliRegistrar ident##_registrar { \
+    CliCommand { __VA_ARGS__ }                  \
+  }

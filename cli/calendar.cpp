@@ -11,9 +11,9 @@
 #include "calendar/MonthGrid.h"
 #include "calendar/MonthGridDrawing.h"
 #include "cli/Command.h"
-#include "platform/NumberText.h"
 #include "cli/InputLines.h"
 #include "platform/Clock.h"
+#include "platform/NumberText.h"
 #include "platform/qt/QtCanvas.h"
 
 namespace {
@@ -82,7 +82,7 @@ int RunSolar() {
       std::fprintf(stderr, "line %ld: expected a lunar date ly lm ld leap: %s\n", lineNumber, line.c_str());
       return false;
     }
-    LunarDate lunar{static_cast<int16_t>(v[0]), static_cast<int16_t>(v[1]), static_cast<int16_t>(v[2]), 0, 0,
+    LunarDate lunar{static_cast<int16_t>(v[0]),     static_cast<int16_t>(v[1]), static_cast<int16_t>(v[2]), 0, 0,
                     static_cast<uint8_t>(v[3] != 0)};
     SolarDate out{};
     std::string message;

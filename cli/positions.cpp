@@ -60,7 +60,7 @@ bool ParseClock(const std::string& line, ChinaClockReading& clock, std::string& 
     return false;
   }
   clock = ChinaClockReading{static_cast<int>(values[0]), static_cast<int>(month), static_cast<int>(day),
-                     static_cast<int>(hour), static_cast<int>(minute)};
+                            static_cast<int>(hour), static_cast<int>(minute)};
   return true;
 }
 

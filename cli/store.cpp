@@ -145,8 +145,7 @@ int ImportFolder(const std::string& dataFolder, const std::string& source) {
 
 int ExportFolder(const std::string& dataFolder, const std::string& target, bool replace) {
   if (StoreTransfer::IsSameFolder(target, dataFolder)) return Refuse(StoreTransfer::SameFolderRefused());
-  if (StoreTransfer::HasIndex(target) && !replace)
-    return Fail("DEST already holds a ming.ind; --yes replaces it");
+  if (StoreTransfer::HasIndex(target) && !replace) return Fail("DEST already holds a ming.ind; --yes replaces it");
   const StoreTransfer::Outcome outcome = StoreTransfer::Export(dataFolder, target);
   if (!outcome.ok) return Refuse(outcome.message);
   for (const std::string& path : outcome.written) std::printf("%s\n", path.c_str());

@@ -41,8 +41,7 @@ void RecordingCanvas::Circle(double cx, double cy, double radius) {
   Record(Kind::Circle, x - r, y - r, x + r, y + r, {}).points = {{cx, cy}, {radius, 0}};
 }
 
-void RecordingCanvas::GradientCircle(double cx, double cy, double radius, ColorRef inner, ColorRef outer,
-                                     double flat) {
+void RecordingCanvas::GradientCircle(double cx, double cy, double radius, ColorRef inner, ColorRef outer, double flat) {
   const int x = static_cast<int>(std::lround(cx)), y = static_cast<int>(std::lround(cy));
   const int r = static_cast<int>(std::lround(radius));
   Op& op = Record(Kind::GradientCircle, x - r, y - r, x + r, y + r, {});

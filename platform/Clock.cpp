@@ -15,7 +15,7 @@ std::optional<LocalDateTime>& Fixed() {
 LocalDateTime Now() {
   if (Fixed()) return *Fixed();
   std::time_t t = std::time(nullptr);
-  std::tm tm {};
+  std::tm tm{};
   localtime_r(&t, &tm);
   LocalDateTime now;
   now.year = tm.tm_year + 1900;

@@ -39,13 +39,9 @@ void MemoryRichText::Select(int start, int length) {
   selLength_ = std::clamp(length, 0, n - selStart_);
 }
 
-void MemoryRichText::SetSelectionColor(ColorRef color) {
-  std::fill_n(colors_.begin() + selStart_, selLength_, color);
-}
+void MemoryRichText::SetSelectionColor(ColorRef color) { std::fill_n(colors_.begin() + selStart_, selLength_, color); }
 
-void MemoryRichText::SetSelectionBold(bool bold) {
-  std::fill_n(bold_.begin() + selStart_, selLength_, bold ? 1 : 0);
-}
+void MemoryRichText::SetSelectionBold(bool bold) { std::fill_n(bold_.begin() + selStart_, selLength_, bold ? 1 : 0); }
 
 void MemoryRichText::SetCaret(int position) { Select(position, 0); }
 

@@ -5,15 +5,15 @@
 #include "platform/Gbk.h"
 
 std::string_view TextCatalogue::T(int id) const {
-  auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
-                             [](const CatalogueEntry& e, int v) { return e.id < v; });
+  auto it =
+      std::lower_bound(entries_.begin(), entries_.end(), id, [](const CatalogueEntry& e, int v) { return e.id < v; });
   if (it == entries_.end() || it->id != id) return {};
   return it->text;
 }
 
 bool TextCatalogue::Has(int id) const {
-  auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
-                             [](const CatalogueEntry& e, int v) { return e.id < v; });
+  auto it =
+      std::lower_bound(entries_.begin(), entries_.end(), id, [](const CatalogueEntry& e, int v) { return e.id < v; });
   return it != entries_.end() && it->id == id;
 }
 
@@ -21,13 +21,9 @@ bool IsCatalogueId(int id) { return (id >= 1 && id <= 82) || (id >= 100 && id <=
 
 namespace {
 
-bool IsBlank(std::string_view line) {
-  return line.find_first_not_of(" \t\r") == std::string_view::npos;
-}
+bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
 
-std::string Where(const std::string& file, int line) {
-  return file + ":" + std::to_string(line);
-}
+std::string Where(const std::string& file, int line) { return file + ":" + std::to_string(line); }
 
 // Joins the lines of one entry, dropping blank lines at either end.
 std::string JoinTrimmed(const std::vector<std::string_view>& lines) {
@@ -64,11 +60,9 @@ bool ParseCatalogueSource(std::string_view source, const std::string& fileName,
     ++lineNo;
     if (!line.empty() && line.front() == '@') {
       std::string_view digits = line.substr(1);
-      while (!digits.empty() && (digits.back() == ' ' || digits.back() == '\t'))
-        digits.remove_suffix(1);
+      while (!digits.empty() && (digits.back() == ' ' || digits.back() == '\t')) digits.remove_suffix(1);
       bool numeric = !digits.empty() && digits.size() <= 6 &&
-                     std::all_of(digits.begin(), digits.end(),
-                                 [](char c) { return c >= '0' && c <= '9'; });
+                     std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
       if (!numeric) {
         error = Where(fileName, lineNo) + ": 条目行应为 @编号: " + std::string(line);
         return false;
@@ -93,8 +87,7 @@ bool ParseCatalogueSource(std::string_view source, const std::string& fileName,
 }
 
 bool ValidateCatalogue(std::vector<CatalogueSourceEntry>& entries, std::string& error) {
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const auto& a, const auto& b) { return a.id < b.id; });
+  std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const auto& e = entries[i];
     if (i > 0 && entries[i - 1].id == e.id) {

@@ -13,6 +13,8 @@ packages=(
   tzdata
   # The toolkit's file, colour, font and print dialogs in Chinese.
   qt6-translations-l10n
+  # The style checks .ci/run makes before the tests.
+  clang-format clang-tidy
 )
 # Optional: LibreOffice Writer, the judge of the RTF report files (about 200 MB;
 # the test that uses it skips itself without it). SIDERO_LIBREOFFICE=1 adds it.

@@ -65,13 +65,11 @@ void Angles(const Vec3& v, double& longitude, double& latitude);
 // Julian centuries of 36525 days from J2000.0.
 inline double Centuries(double julianDate) { return (julianDate - kJ2000) / kDaysPerJulianCentury; }
 
-
 // Precession from the J2000.0 mean equator and equinox to the mean equator and
 // equinox of date: the IAU 1976 angles zeta, z, theta (Lieske et al. 1977).
 Mat3 PrecessionMatrix(double julianDate);
 // Mean equator and equinox of date to the true ones.
 Mat3 NutationMatrix(const NutationOfDate& n);
-
 
 // The true ecliptic of date to the true equator of date (a turn about the
 // equinox by the true obliquity).

@@ -22,8 +22,8 @@ std::string SkyListText(double julianDateUt, int zone, const Observer& observer,
   SkySnapshot sky;
   sky.Compute(julianDateUt, observer);
   const double dayStart = LocalDayStart(julianDateUt, zone);
-  std::string text =
-      "# " + FormatCivil(LocalTime(julianDateUt, zone)) + " " + ZoneName(ZoneHours(zone)) + "  " + PlaceText(sky.Place()) + "\n";
+  std::string text = "# " + FormatCivil(LocalTime(julianDateUt, zone)) + " " + ZoneName(ZoneHours(zone)) + "  " +
+                     PlaceText(sky.Place()) + "\n";
   text += "# 名称\t高度\t方位\t升起\t落下\n";
   const auto riseSet = AllBodiesRiseSet(dayStart, observer);
   for (int b = 0; b < kSkyBodyCount; ++b)

@@ -312,7 +312,8 @@ void SkyRenderer::DrawHorizon(Canvas& canvas) {
     dx /= len;
     dy /= len;
     const bool main = k % 2 == 0;
-    canvas.SetFont(Font(kHeiFontName, main ? 13 : 9, main ? kCardinalColor : Mix(kCardinalColor, skyColor_, 0.3), main));
+    canvas.SetFont(
+        Font(kHeiFontName, main ? 13 : 9, main ? kCardinalColor : Mix(kCardinalColor, skyColor_, 0.3), main));
     const std::string text = kCardinalNames[k];
     const int w = canvas.TextWidth(text);
     const int h = canvas.TextHeight(text);

@@ -23,7 +23,6 @@
 
 namespace {
 
-
 constexpr const char* kSpeedNames[sky::kPlaySpeedCount] = {"实时", "1分钟/秒", "10分钟/秒", "1小时/秒", "1天/秒"};
 
 struct StepSpec {

@@ -131,8 +131,8 @@ Message StoreFailure(const std::string& reason);
 inline constexpr std::size_t kNoteBytes = CaseRecord::kNoteBytes;  // as stored, in GBK
 // The note a new case starts with.
 inline constexpr char kStartNote[] = "备注:";
-Message NoCategory();        // "还未建立类别"
-Message EmptyNote();         // "附加信息不能为空"
+Message NoCategory();           // "还未建立类别"
+Message EmptyNote();            // "附加信息不能为空"
 Message NoteChangedQuestion();  // yes or no
 
 // A note is stored with its lines separated by CR LF and edited with LF.

@@ -181,14 +181,13 @@ Outcome Import(std::string source, std::string dataFolder) {
 // --- export -------------------------------------------------------------------------
 
 bool IsSameFolder(const std::string& target, const std::string& dataFolder) {
-  struct stat a {}, b {};
+  struct stat a {
+  }, b{};
   return ::stat(target.c_str(), &a) == 0 && ::stat(dataFolder.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
          a.st_ino == b.st_ino;
 }
 
-Message SameFolderRefused() {
-  return {"不能导出到数据文件夹本身,请另选一个目录。", "目录错误", MessageIcon::Error};
-}
+Message SameFolderRefused() { return {"不能导出到数据文件夹本身,请另选一个目录。", "目录错误", MessageIcon::Error}; }
 
 bool HasIndex(const std::string& folder) { return Exists(WithSlash(folder) + kIndexName); }
 
@@ -213,8 +212,7 @@ Outcome Export(std::string dataFolder, std::string target) {
   }
   std::vector<std::string> names;
   if (read != ReadResult::Ok || !CheckStore(dataFolder, false, names, message)) {
-    out.message = {"数据文件有问题,无法导出！\n" + message, "无效文件",
-                   MessageIcon::Error};
+    out.message = {"数据文件有问题,无法导出！\n" + message, "无效文件", MessageIcon::Error};
     return out;
   }
   const std::vector<std::string> files = FilesInOrder(names);

@@ -1,6 +1,5 @@
 #include "tools/SummerTime.h"
 
-
 #include "platform/CivilTime.h"
 #include "tools/PlaceChoice.h"
 
@@ -13,7 +12,8 @@ constexpr int kXinjiangHours = 6;
 constexpr int kBeijingHours = 8;
 
 SolarDate MinutesEarlier(const SolarDate& date, int minutes) {
-  const ClockReading r = ShiftedByMinutes(ClockReading{date.year, date.month, date.day, date.hour, date.minute}, -minutes);
+  const ClockReading r =
+      ShiftedByMinutes(ClockReading{date.year, date.month, date.day, date.hour, date.minute}, -minutes);
   return SolarDate{static_cast<int16_t>(r.year), static_cast<int16_t>(r.month), static_cast<int16_t>(r.day),
                    static_cast<int16_t>(r.hour), static_cast<int16_t>(r.minute)};
 }
@@ -25,7 +25,6 @@ std::string DurationText(int minutes) {
   if (minutes % 60) text += std::to_string(minutes % 60) + "分钟";
   return text;
 }
-
 
 bool IsProvince(int province, std::string_view name) {
   const auto& names = PlaceChoice::ProvinceNames();

@@ -14,7 +14,6 @@
 
 namespace {
 
-
 constexpr BloodTest kTests[] = {BloodTest::Character, BloodTest::Transfusion, BloodTest::Inheritance};
 
 // A group of the four types on a cream ground in olive, the first chosen.

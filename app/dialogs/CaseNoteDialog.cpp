@@ -11,10 +11,7 @@
 #include "platform/UserDialogs.h"
 #include "store/CaseTreeModel.h"
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 CaseNoteDialog::CaseNoteDialog(const std::string& note, UserDialogs& dialogs, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs), note_(note) {

@@ -21,7 +21,6 @@
 
 namespace {
 
-
 // The names of the house methods, in HouseMethod order.
 constexpr std::string_view kMethodNames[] = {"经典", "精确"};
 

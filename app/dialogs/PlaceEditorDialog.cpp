@@ -14,8 +14,6 @@
 
 namespace {
 
-
-
 // A short number edit with its unit on its right.
 QLineEdit* NumberEdit(int maxLength, QWidget* parent) {
   auto* edit = new QLineEdit(parent);

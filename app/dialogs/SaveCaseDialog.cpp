@@ -13,10 +13,7 @@
 #include "platform/UserDialogs.h"
 #include "store/CaseTreeModel.h"
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 SaveCaseDialog::SaveCaseDialog(const std::vector<std::string>& categories, UserDialogs& dialogs, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs) {

@@ -16,9 +16,7 @@
 
 namespace {
 
-
 void SelectIndex(QComboBox* box, int index) { box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1); }
-
 
 }  // namespace
 

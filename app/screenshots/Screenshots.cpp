@@ -38,19 +38,19 @@
 #include "app/CalendarWindow.h"
 #include "app/CaseTree.h"
 #include "app/MainWindow.h"
-#include "app/WheelView.h"
-#include "app/YearField.h"
-#include "chart/ChartEngine.h"
-#include "platform/qt/QtTimeZoneRules.h"
 #include "app/ProgramLook.h"
 #include "app/ShippedData.h"
+#include "app/WheelView.h"
+#include "app/YearField.h"
 #include "app/dialogs/BloodTypeDialog.h"
 #include "app/dialogs/ChartSettingsDialog.h"
 #include "app/dialogs/PlaceEditorDialog.h"
 #include "app/dialogs/TransitTimeDialog.h"
+#include "chart/ChartEngine.h"
 #include "platform/Clock.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/qt/QtTimeZoneRules.h"
 
 namespace {
 
@@ -92,8 +92,7 @@ bool SaveWithMenu(QWidget& window, QMenu& menu, QPoint at, const QString& folder
 }
 
 // Enters a birth into the panel as a user does, and casts it.
-void CastBirth(MainWindow& window, const char* name, int year, int month, int day, int hour, int minute,
-               bool male) {
+void CastBirth(MainWindow& window, const char* name, int year, int month, int day, int hour, int minute, bool male) {
   BirthPanel& p = *window.Panel();
   p.nameEdit->setText(QString::fromUtf8(name));
   p.yearField->SetYear(year);
@@ -120,8 +119,8 @@ bool SaveMainWindow(UserDialogs& dialogs, const QString& out) {
   CastBirth(window, "张三", 1985, 6, 15, 8, 30, true);
   ok &= Save(window, out, "main.png");
   window.show();
-  ok &= SaveWithMenu(window, *window.PictureMenu(), window.Wheel()->mapTo(&window, QPoint(300, 160)), out,
-                     "output.png");
+  ok &=
+      SaveWithMenu(window, *window.PictureMenu(), window.Wheel()->mapTo(&window, QPoint(300, 160)), out, "output.png");
 
   // Cases in two categories, as a user keeps them.
   CaseStore& store = *window.Store();
@@ -143,8 +142,8 @@ bool SaveMainWindow(UserDialogs& dialogs, const QString& out) {
     tree.ShowNode(chosen);
     window.PrepareTreeMenu();
     const QRect rect = tree.visualItemRect(chosen);
-    ok &= SaveWithMenu(window, *tree.Menu(), tree.viewport()->mapTo(&window, rect.bottomLeft() + QPoint(24, 4)),
-                       out, "cases.png");
+    ok &= SaveWithMenu(window, *tree.Menu(), tree.viewport()->mapTo(&window, rect.bottomLeft() + QPoint(24, 4)), out,
+                       "cases.png");
   } else {
     std::fprintf(stderr, "sidero-screenshots: the saved case is not in the tree\n");
     ok = false;
@@ -152,8 +151,7 @@ bool SaveMainWindow(UserDialogs& dialogs, const QString& out) {
 
   QMenu* file = window.menuBar()->actions().front()->menu();
   const QRect fileItem = window.menuBar()->actionGeometry(window.menuBar()->actions().front());
-  ok &= SaveWithMenu(window, *file, window.menuBar()->mapTo(&window, fileItem.bottomLeft()), out,
-                     "import-export.png");
+  ok &= SaveWithMenu(window, *file, window.menuBar()->mapTo(&window, fileItem.bottomLeft()), out, "import-export.png");
 
   CastBirth(window, "张三", 1985, 6, 15, 8, 30, true);
   if (window.Engine().CastTransit(TransitTime{2026, 1, 1, 12, 0, 8})) window.Wheel()->update();

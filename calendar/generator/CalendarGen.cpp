@@ -45,8 +45,8 @@ constexpr double kMidnightWatchMinutes = 10.0;
 double DeltaTSeconds(double y) {
   if (y < 1900) {
     double t = y - 1860;
-    return 7.62 + 0.5737 * t - 0.251754 * t * t + 0.01680668 * t * t * t -
-           0.0004473624 * std::pow(t, 4) + std::pow(t, 5) / 233174;
+    return 7.62 + 0.5737 * t - 0.251754 * t * t + 0.01680668 * t * t * t - 0.0004473624 * std::pow(t, 4) +
+           std::pow(t, 5) / 233174;
   }
   if (y < 1920) {
     double t = y - 1900;
@@ -123,16 +123,17 @@ long double Solve(F f, long double guess, double rate) {
 
 // The universal instant at which the Sun's apparent longitude is `longitude`.
 long double SolarLongitudeMoment(double longitude, long double guess) {
-  return Solve([longitude](long double t) { return Wrap180(SkyAt(t).sun - longitude); }, guess,
-               360.0 / 365.2422);
+  return Solve([longitude](long double t) { return Wrap180(SkyAt(t).sun - longitude); }, guess, 360.0 / 365.2422);
 }
 
 // The new moon nearest to `guess`.
 long double NewMoonMoment(long double guess) {
-  return Solve([](long double t) {
-    Sky s = SkyAt(t);
-    return Wrap180(s.moon - s.sun);
-  }, guess, 12.19);
+  return Solve(
+      [](long double t) {
+        Sky s = SkyAt(t);
+        return Wrap180(s.moon - s.sun);
+      },
+      guess, 12.19);
 }
 
 // A moment as a China Standard Time day (Julian day number of the civil date)
@@ -161,8 +162,8 @@ ChinaMoment ToChina(long double jdUt) {
 const ChineseCalendar kCalendar;
 
 long DayNumber(int year, int month, int day) {
-  return std::lround(kCalendar.JulianDay(SolarDate{static_cast<int16_t>(year), static_cast<int16_t>(month),
-                                                   static_cast<int16_t>(day), 12, 0}));
+  return std::lround(kCalendar.JulianDay(
+      SolarDate{static_cast<int16_t>(year), static_cast<int16_t>(month), static_cast<int16_t>(day), 12, 0}));
 }
 
 SolarDate CivilDate(long dayNumber) { return kCalendar.DateFromJulianDay(static_cast<double>(dayNumber)); }
@@ -180,10 +181,10 @@ struct Term {
 
 struct LunarMonth {
   ChinaMoment newMoon;
-  long start = 0;   // first day (JDN)
-  int length = 0;   // 29 or 30
-  int year = 0;     // lunar year
-  int number = 0;   // 1-12
+  long start = 0;  // first day (JDN)
+  int length = 0;  // 29 or 30
+  int year = 0;    // lunar year
+  int number = 0;  // 1-12
   bool leap = false;
   bool hasMidTerm = false;
 };
@@ -248,7 +249,8 @@ std::vector<LunarMonth> BuildMonths(const std::vector<ChinaMoment>& moons, const
     m.newMoon = moons[i];
     m.start = moons[i].dayNumber;
     m.length = static_cast<int>(moons[i + 1].dayNumber - m.start);
-    if (m.length != 29 && m.length != 30) Fail(Format("month of %s has %d days", MomentText(moons[i]).c_str(), m.length));
+    if (m.length != 29 && m.length != 30)
+      Fail(Format("month of %s has %d days", MomentText(moons[i]).c_str(), m.length));
     months.push_back(m);
   }
   auto monthOf = [&months](long day) -> int {
@@ -289,8 +291,9 @@ std::vector<LunarMonth> BuildMonths(const std::vector<ChinaMoment>& moons, const
     m.year = m.number == 0 ? 0 : year;
   }
   // Only months whose year is known are usable: drop the unnumbered ends.
-  months.erase(std::remove_if(months.begin(), months.end(), [](const LunarMonth& m) { return m.number == 0 || m.year == 0; }),
-               months.end());
+  months.erase(
+      std::remove_if(months.begin(), months.end(), [](const LunarMonth& m) { return m.number == 0 || m.year == 0; }),
+      months.end());
   return months;
 }
 
@@ -316,7 +319,8 @@ std::string TermRow(const std::vector<Term>& terms, int year, int firstLongitude
 }
 
 const LunarMonth* MonthOfDay(const std::vector<LunarMonth>& months, long day, std::size_t* index = nullptr) {
-  auto it = std::upper_bound(months.begin(), months.end(), day, [](long d, const LunarMonth& m) { return d < m.start; });
+  auto it =
+      std::upper_bound(months.begin(), months.end(), day, [](long d, const LunarMonth& m) { return d < m.start; });
   if (it == months.begin()) return nullptr;
   --it;
   if (day >= it->start + it->length) return nullptr;
@@ -399,7 +403,8 @@ void CheckTables(const CalendarTables& tables, const std::vector<LunarMonth>& mo
     date.hour = 9, date.minute = 30;
     LunarDate lunar = calendar.SolarToLunar(date);
     int expectedDay = static_cast<int>(day - m->start) + 1;
-    if (lunar.year != m->year || lunar.month != m->number || lunar.leap != (m->leap ? 1 : 0) || lunar.day != expectedDay) {
+    if (lunar.year != m->year || lunar.month != m->number || lunar.leap != (m->leap ? 1 : 0) ||
+        lunar.day != expectedDay) {
       Fail(Format("%d-%02d-%02d reads as %d-%d%s-%d, computed %d-%d%s-%d", date.year, date.month, date.day, lunar.year,
                   lunar.month, lunar.leap ? "L" : "", lunar.day, m->year, m->number, m->leap ? "L" : "", expectedDay));
       continue;
@@ -456,7 +461,8 @@ int main(int argc, char** argv) {
     std::string effect;
     if (t.longitude % 30 == 0) {
       long later = t.moment.secondsFromMidnight < 0 ? t.moment.dayNumber + 1 : t.moment.dayNumber;
-      bool boundary = std::any_of(months.begin(), months.end(), [later](const LunarMonth& m) { return m.start == later; });
+      bool boundary =
+          std::any_of(months.begin(), months.end(), [later](const LunarMonth& m) { return m.start == later; });
       effect = boundary ? " mid-term, a month begins at that midnight: its day decides the month" : " mid-term";
     }
     std::printf("  term %3d° %s (%+.0f s from midnight)%s\n", t.longitude, MomentText(t.moment).c_str(),

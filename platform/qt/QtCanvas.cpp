@@ -119,9 +119,7 @@ void QtCanvas::SetFont(const CanvasFont& font) {
   if (external_) external_->setFont(qfont_);
 }
 
-QString QtCanvas::Displayed(std::string_view text) const {
-  return symbol_ ? ZodiacText(Q(text)) : Q(text);
-}
+QString QtCanvas::Displayed(std::string_view text) const { return symbol_ ? ZodiacText(Q(text)) : Q(text); }
 
 void QtCanvas::Rectangle(int left, int top, int right, int bottom) {
   if (closed_) return;
@@ -252,7 +250,8 @@ void QtCanvas::Circle(double cx, double cy, double radius) {
   if (!(radius > 0)) return;
   UseShapePen();
   UseShapeBrush();
-  if (radius * scale_ <= kBlendedDiscRadius && penWidth_ <= 0 && fill_ && BlendDisc(cx * scale_, cy * scale_, radius * scale_))
+  if (radius * scale_ <= kBlendedDiscRadius && penWidth_ <= 0 && fill_ &&
+      BlendDisc(cx * scale_, cy * scale_, radius * scale_))
     return;
   Painter().drawEllipse(QPointF(cx, cy), radius, radius);
 }
@@ -269,7 +268,8 @@ bool QtCanvas::BlendDisc(double x, double y, double radius) {
     if (a <= 0.0 || px < 0 || py < 0 || px >= image_->width() || py >= image_->height()) return;
     a = std::min(1.0, a);
     QRgb& p = reinterpret_cast<QRgb*>(image_->scanLine(py))[px];
-    p = qRgb(static_cast<int>(qRed(p) + (r - qRed(p)) * a + 0.5), static_cast<int>(qGreen(p) + (g - qGreen(p)) * a + 0.5),
+    p = qRgb(static_cast<int>(qRed(p) + (r - qRed(p)) * a + 0.5),
+             static_cast<int>(qGreen(p) + (g - qGreen(p)) * a + 0.5),
              static_cast<int>(qBlue(p) + (b - qBlue(p)) * a + 0.5));
   };
   if (radius < 0.75) {

@@ -23,8 +23,8 @@ QStringList SongFamilies() {
 }
 
 QStringList HeiFamilies() {
-  static const QStringList families = Installed(
-      {"Noto Sans CJK SC", "Noto Sans CJK", "WenQuanYi Zen Hei", "WenQuanYi Micro Hei", "Noto Serif CJK SC"});
+  static const QStringList families =
+      Installed({"Noto Sans CJK SC", "Noto Sans CJK", "WenQuanYi Zen Hei", "WenQuanYi Micro Hei", "Noto Serif CJK SC"});
   return families;
 }
 

@@ -20,7 +20,6 @@
 
 namespace {
 
-
 constexpr const char* kCannotPrint = "打印机无法开始打印";
 
 }  // namespace

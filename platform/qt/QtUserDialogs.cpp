@@ -20,7 +20,6 @@
 
 namespace {
 
-
 QMessageBox::StandardButton ToQt(DialogButton button) {
   switch (button) {
     case DialogButton::Ok:
@@ -67,14 +66,22 @@ DialogButton FromQt(int button) {
 // The buttons' Chinese captions, with the keys that press them.
 QString ButtonText(DialogButton button) {
   switch (button) {
-    case DialogButton::Ok: return QString::fromUtf8("确定");
-    case DialogButton::Cancel: return QString::fromUtf8("取消");
-    case DialogButton::Yes: return QString::fromUtf8("是(&Y)");
-    case DialogButton::No: return QString::fromUtf8("否(&N)");
-    case DialogButton::Retry: return QString::fromUtf8("重试(&R)");
-    case DialogButton::Abort: return QString::fromUtf8("中止(&A)");
-    case DialogButton::Ignore: return QString::fromUtf8("忽略(&I)");
-    case DialogButton::None: break;
+    case DialogButton::Ok:
+      return QString::fromUtf8("确定");
+    case DialogButton::Cancel:
+      return QString::fromUtf8("取消");
+    case DialogButton::Yes:
+      return QString::fromUtf8("是(&Y)");
+    case DialogButton::No:
+      return QString::fromUtf8("否(&N)");
+    case DialogButton::Retry:
+      return QString::fromUtf8("重试(&R)");
+    case DialogButton::Abort:
+      return QString::fromUtf8("中止(&A)");
+    case DialogButton::Ignore:
+      return QString::fromUtf8("忽略(&I)");
+    case DialogButton::None:
+      break;
   }
   return {};
 }

@@ -42,14 +42,13 @@ int main(int argc, char** argv) {
       << "namespace {\n"
       << "using namespace std::string_view_literals;\n"
       << "const CatalogueEntry kEntries[] = {\n";
-  for (const auto& e : entries)
-    out << "  {" << e.id << ", " << CppLiteral(e.text) << "sv},\n";
+  for (const auto& e : entries) out << "  {" << e.id << ", " << CppLiteral(e.text) << "sv},\n";
   if (entries.empty()) out << "  {0, \"\"sv},\n";
   out << "};\n"
       << "}  // namespace\n\n"
       << "const TextCatalogue& BuiltInCatalogue() {\n"
-      << "  static const TextCatalogue catalogue(std::span<const CatalogueEntry>(kEntries, "
-      << entries.size() << "));\n"
+      << "  static const TextCatalogue catalogue(std::span<const CatalogueEntry>(kEntries, " << entries.size()
+      << "));\n"
       << "  return catalogue;\n"
       << "}\n";
   if (!FileIo::WriteAtomically(argv[1], out.str(), &error)) {

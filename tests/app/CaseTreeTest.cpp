@@ -35,8 +35,7 @@ QStringList Shown(CaseTree& tree) {
 std::string Enabled(CaseTree& tree) {
   std::string s;
   for (QAction* a : {tree.openCaseAction, tree.caseNoteAction, tree.renameCaseAction, tree.deleteCaseAction,
-                     tree.moveCaseAction, tree.addCategoryAction, tree.renameCategoryAction,
-                     tree.deleteCategoryAction})
+                     tree.moveCaseAction, tree.addCategoryAction, tree.renameCategoryAction, tree.deleteCategoryAction})
     s += a->isEnabled() ? '1' : '0';
   return s;
 }
@@ -190,8 +189,7 @@ TEST_F(CaseTreeTest, RenamingACaseTakesOneToEightBytesInLowerCase) {
   };
   for (const Step& s : {
            Step{"张三李四a", "zhang", {}},  // 9 bytes: nothing happens
-           Step{"", "zhang", {}},
-           Step{"a*", "zhang", {{"姓名不能含有'*' 和 '|'", "提示", MessageIcon::Information}}},
+           Step{"", "zhang", {}}, Step{"a*", "zhang", {{"姓名不能含有'*' 和 '|'", "提示", MessageIcon::Information}}},
            Step{"李四", "zhang", {{"此类别中已有这个姓名了,请另起一个姓名", "重复", MessageIcon::Information}}},
            Step{"张三李四", "张三李四", {}},  // 8 bytes
        }) {
@@ -233,7 +231,8 @@ TEST_F(CaseTreeTest, CategoriesAreAddedRenamedAndDeleted) {
   EXPECT_TRUE(dialogs.Messages().empty());
   dialogs.AnswerText("家人");
   w.AddCategory();
-  EXPECT_EQ(dialogs.Messages(), (std::vector<Message>{{"类别名重复或类别数超过30种", "无法加入", MessageIcon::Information}}));
+  EXPECT_EQ(dialogs.Messages(),
+            (std::vector<Message>{{"类别名重复或类别数超过30种", "无法加入", MessageIcon::Information}}));
 
   // Up to 30, and the 31st refused.
   for (int i = 4; i <= 30; ++i) {
@@ -244,7 +243,8 @@ TEST_F(CaseTreeTest, CategoriesAreAddedRenamedAndDeleted) {
   dialogs.Clear();
   dialogs.AnswerText("c31");
   w.AddCategory();
-  EXPECT_EQ(dialogs.Messages(), (std::vector<Message>{{"类别名重复或类别数超过30种", "无法加入", MessageIcon::Information}}));
+  EXPECT_EQ(dialogs.Messages(),
+            (std::vector<Message>{{"类别名重复或类别数超过30种", "无法加入", MessageIcon::Information}}));
   EXPECT_EQ(Tree().RecordsNode()->childCount(), 30);
 
   // Renaming: the same rules; a taken name is refused.
@@ -265,8 +265,7 @@ TEST_F(CaseTreeTest, CategoriesAreAddedRenamedAndDeleted) {
   dialogs.AnswerButton(DialogButton::No);
   QTest::keyClick(&Tree(), Qt::Key_Delete);
   ASSERT_EQ(dialogs.History().size(), 1u);
-  EXPECT_EQ(dialogs.History()[0].message,
-            (Message{"确定要删除\"family\"这个类别吗?", "注意", MessageIcon::Warning}));
+  EXPECT_EQ(dialogs.History()[0].message, (Message{"确定要删除\"family\"这个类别吗?", "注意", MessageIcon::Warning}));
   EXPECT_EQ(dialogs.History()[0].buttons, DialogButtons::YesNo);
   EXPECT_EQ(dialogs.History()[0].defaultButton, DialogButton::No);
   EXPECT_NE(Category("family"), nullptr);

@@ -96,12 +96,16 @@ TEST_F(StoreTransferWindowTest, ARefusedImportLeavesEveryFileOfTheDataFolderAsIt
   };
   for (const Source& s : {
            Source{"no ming.ind", {{"ming0.dat", good}}, "指定的目录没有\"ming.ind\"这个文件,无法导入！", "目录错误"},
-           Source{"n < 0", {{"ming.ind", negative}, {"ming0.dat", good}}, "指定目录里没有数据文件,无法导入！",
+           Source{
+               "n < 0", {{"ming.ind", negative}, {"ming0.dat", good}}, "指定目录里没有数据文件,无法导入！", "无效文件"},
+           Source{"a listed file missing",
+                  {{"ming.ind", Index({"ming0.dat", "ming1.dat"})}, {"ming0.dat", good}},
+                  "指定目录里的数据文件有问题,无法导入！",
                   "无效文件"},
-           Source{"a listed file missing", {{"ming.ind", Index({"ming0.dat", "ming1.dat"})}, {"ming0.dat", good}},
-                  "指定目录里的数据文件有问题,无法导入！", "无效文件"},
-           Source{"a damaged data file", {{"ming.ind", Index({"ming0.dat"})}, {"ming0.dat", good.substr(0, 900)}},
-                  "指定目录里的数据文件有问题,无法导入！", "无效文件"},
+           Source{"a damaged data file",
+                  {{"ming.ind", Index({"ming0.dat"})}, {"ming0.dat", good.substr(0, 900)}},
+                  "指定目录里的数据文件有问题,无法导入！",
+                  "无效文件"},
            Source{"../x", {{"ming.ind", Index({"../x"})}}, "指定目录里的数据文件有问题,无法导入！", "无效文件"},
        }) {
     SCOPED_TRACE(s.what);
@@ -125,14 +129,13 @@ TEST_F(StoreTransferWindowTest, AWindowsDataFolderIsImportedAndItsCasesOpenAndCa
   LayStore();
   TempFolder source;
   source.Write("ming.ind", Index({"ming0.dat", "ming1.dat", "ming2.dat"}) + std::string(13, '\xCC'));
-  source.Write("ming0.dat", WindowsDataFile({"家人", "朋友"},
-                                            {{"家人", "王小明", 1975, 3, 8, 6, 45, true, 121.47f, 31.23f,
-                                              "备注:\r\n属兔，上海人"},
-                                             {"朋友", "Lily", 1988, 11, 30, 22, 5, false, 113.27f, 23.13f,
-                                              "备注:大学同学"}}));
+  source.Write("ming0.dat",
+               WindowsDataFile({"家人", "朋友"},
+                               {{"家人", "王小明", 1975, 3, 8, 6, 45, true, 121.47f, 31.23f, "备注:\r\n属兔，上海人"},
+                                {"朋友", "Lily", 1988, 11, 30, 22, 5, false, 113.27f, 23.13f, "备注:大学同学"}}));
   source.Write("ming1.dat", WindowsDataFile({}, {}));
   source.Write("ming2.dat", WindowsDataFile({"名人"}, {{"名人", "孙中山", 1900, 11, 12, 5, 0, true, 113.38f, 22.52f,
-                                                      "备注:生于广东香山", 8}}));
+                                                        "备注:生于广东香山", 8}}));
   source.Write("Thumbs.db", "x");
   MainWindow& w = OpenWindow();
   dialogs.AnswerButton(DialogButton::Yes);
@@ -140,7 +143,8 @@ TEST_F(StoreTransferWindowTest, AWindowsDataFolderIsImportedAndItsCasesOpenAndCa
   w.ImportDataFiles();
   ASSERT_EQ(dialogs.Messages().size(), 2u);
   const Message done = dialogs.Messages()[1];
-  EXPECT_TRUE(done.text.starts_with("成功导入，请重启软件！\n原有的数据文件已移到“" + DataFolder() + "backup-20240517-"))
+  EXPECT_TRUE(
+      done.text.starts_with("成功导入，请重启软件！\n原有的数据文件已移到“" + DataFolder() + "backup-20240517-"))
       << done.text;
   EXPECT_EQ(done.caption, "");
   EXPECT_EQ(done.icon, MessageIcon::None);
@@ -167,7 +171,8 @@ TEST_F(StoreTransferWindowTest, AWindowsDataFolderIsImportedAndItsCasesOpenAndCa
     const char* note;
     int year;
   };
-  for (const Expect& e : {Expect{"家人", "王小明", "备注:\n属兔，上海人", 1975}, Expect{"朋友", "Lily", "备注:大学同学", 1988}}) {
+  for (const Expect& e :
+       {Expect{"家人", "王小明", "备注:\n属兔，上海人", 1975}, Expect{"朋友", "Lily", "备注:大学同学", 1988}}) {
     SCOPED_TRACE(e.name);
     QTreeWidgetItem* node = tree.FindCase(e.category, e.name);
     ASSERT_NE(node, nullptr);
@@ -210,15 +215,16 @@ TEST_F(StoreTransferWindowTest, ExportAsksBeforeReplacingAnIndexAndRefusesTheDat
   dialogs.AnswerFolder(target.Path());
   dialogs.AnswerButton(DialogButton::Yes);
   w.ExportDataFiles();
-  EXPECT_EQ(dialogs.Messages().back(), (Message{"成功导出，已保存到" + target.Path() + "目录下", "", MessageIcon::None}));
+  EXPECT_EQ(dialogs.Messages().back(),
+            (Message{"成功导出，已保存到" + target.Path() + "目录下", "", MessageIcon::None}));
   EXPECT_EQ(Names(Snapshot(target)), "ming.ind ming0.dat ming1.dat ming2.dat ");
   EXPECT_TRUE(w.isVisible());
 
   dialogs.Clear();
   dialogs.AnswerFolder(DataFolder());
   w.ExportDataFiles();
-  EXPECT_EQ(dialogs.Messages(), (std::vector<Message>{{"不能导出到数据文件夹本身,请另选一个目录。", "目录错误",
-                                                       MessageIcon::Error}}));
+  EXPECT_EQ(dialogs.Messages(),
+            (std::vector<Message>{{"不能导出到数据文件夹本身,请另选一个目录。", "目录错误", MessageIcon::Error}}));
 }
 
 TEST_F(StoreTransferWindowTest, ClearingAsksTwiceKeepsABackupAndTheNextStartIsEmpty) {

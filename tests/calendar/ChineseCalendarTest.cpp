@@ -20,12 +20,12 @@ constexpr std::string_view kLunarToSolar1900 =
     "+24 7.d23.7*x  +22.9*d        +21.9*d        +21.10*x       +19.12*d       +";
 
 SolarDate Solar(int y, int m, int d, int h = 0, int min = 0) {
-  return SolarDate{static_cast<int16_t>(y), static_cast<int16_t>(m), static_cast<int16_t>(d),
-                   static_cast<int16_t>(h), static_cast<int16_t>(min)};
+  return SolarDate{static_cast<int16_t>(y), static_cast<int16_t>(m), static_cast<int16_t>(d), static_cast<int16_t>(h),
+                   static_cast<int16_t>(min)};
 }
 
 LunarDate Lunar(int y, int m, int d, bool leap = false, int h = 0, int min = 0) {
-  return LunarDate{static_cast<int16_t>(y), static_cast<int16_t>(m), static_cast<int16_t>(d),
+  return LunarDate{static_cast<int16_t>(y), static_cast<int16_t>(m),   static_cast<int16_t>(d),
                    static_cast<int16_t>(h), static_cast<int16_t>(min), static_cast<uint8_t>(leap ? 1 : 0)};
 }
 
@@ -37,8 +37,7 @@ std::string Text(const SolarDate& d) {
 
 std::string Text(const LunarDate& d) {
   char text[48];
-  std::snprintf(text, sizeof text, "%d-%d%s-%d %02d:%02d", d.year, d.month, d.leap ? "L" : "", d.day, d.hour,
-                d.minute);
+  std::snprintf(text, sizeof text, "%d-%d%s-%d %02d:%02d", d.year, d.month, d.leap ? "L" : "", d.day, d.hour, d.minute);
   return text;
 }
 
@@ -227,13 +226,12 @@ TEST(BuiltInTables, TermMomentsMatchPublishedTimes) {
 
 TEST(BuiltInTables, LeapMonthsAreThoseOfThePublishedCalendar) {
   const std::map<int, int> expected = {
-      {1900, 8}, {1903, 5}, {1906, 4}, {1909, 2}, {1911, 6}, {1914, 5}, {1917, 2}, {1919, 7},
-      {1922, 5}, {1925, 4}, {1928, 2}, {1930, 6}, {1933, 5}, {1936, 3}, {1938, 7}, {1941, 6},
-      {1944, 4}, {1947, 2}, {1949, 7}, {1952, 5}, {1955, 3}, {1957, 8}, {1960, 6}, {1963, 4},
-      {1966, 3}, {1968, 7}, {1971, 5}, {1974, 4}, {1976, 8}, {1979, 6}, {1982, 4}, {1984, 10},
-      {1987, 6}, {1990, 5}, {1993, 3}, {1995, 8}, {1998, 5}, {2001, 4}, {2004, 2}, {2006, 7},
-      {2009, 5}, {2012, 4}, {2014, 9}, {2017, 6}, {2020, 4}, {2023, 2}, {2025, 6}, {2028, 5},
-      {2031, 3}, {2033, 11}, {2036, 6}, {2039, 5}, {2042, 2}, {2044, 7}, {2047, 5}, {2050, 3}};
+      {1900, 8}, {1903, 5},  {1906, 4}, {1909, 2}, {1911, 6}, {1914, 5}, {1917, 2}, {1919, 7}, {1922, 5}, {1925, 4},
+      {1928, 2}, {1930, 6},  {1933, 5}, {1936, 3}, {1938, 7}, {1941, 6}, {1944, 4}, {1947, 2}, {1949, 7}, {1952, 5},
+      {1955, 3}, {1957, 8},  {1960, 6}, {1963, 4}, {1966, 3}, {1968, 7}, {1971, 5}, {1974, 4}, {1976, 8}, {1979, 6},
+      {1982, 4}, {1984, 10}, {1987, 6}, {1990, 5}, {1993, 3}, {1995, 8}, {1998, 5}, {2001, 4}, {2004, 2}, {2006, 7},
+      {2009, 5}, {2012, 4},  {2014, 9}, {2017, 6}, {2020, 4}, {2023, 2}, {2025, 6}, {2028, 5}, {2031, 3}, {2033, 11},
+      {2036, 6}, {2039, 5},  {2042, 2}, {2044, 7}, {2047, 5}, {2050, 3}};
   ChineseCalendar calendar;
   std::map<int, int> found;
   for (int year = 1900; year <= 2050; ++year) {
@@ -248,11 +246,11 @@ TEST(BuiltInTables, LeapMonthsAreThoseOfThePublishedCalendar) {
 
 // New year's days of the published calendar: each is a new moon put on its day.
 TEST(BuiltInTables, LunarNewYearDays) {
-  const SolarDate days[] = {
-      Solar(1912, 2, 18), Solar(1949, 1, 29), Solar(1950, 2, 17), Solar(1966, 1, 21), Solar(1976, 1, 31),
-      Solar(1984, 2, 2),  Solar(1985, 2, 20), Solar(1990, 1, 27), Solar(2000, 2, 5),  Solar(2001, 1, 24),
-      Solar(2008, 2, 7),  Solar(2012, 1, 23), Solar(2020, 1, 25), Solar(2023, 1, 22), Solar(2024, 2, 10),
-      Solar(2025, 1, 29), Solar(2026, 2, 17), Solar(2033, 1, 31), Solar(2050, 1, 23)};
+  const SolarDate days[] = {Solar(1912, 2, 18), Solar(1949, 1, 29), Solar(1950, 2, 17), Solar(1966, 1, 21),
+                            Solar(1976, 1, 31), Solar(1984, 2, 2),  Solar(1985, 2, 20), Solar(1990, 1, 27),
+                            Solar(2000, 2, 5),  Solar(2001, 1, 24), Solar(2008, 2, 7),  Solar(2012, 1, 23),
+                            Solar(2020, 1, 25), Solar(2023, 1, 22), Solar(2024, 2, 10), Solar(2025, 1, 29),
+                            Solar(2026, 2, 17), Solar(2033, 1, 31), Solar(2050, 1, 23)};
   ChineseCalendar calendar;
   for (SolarDate day : days) {
     EXPECT_EQ(Text(calendar.SolarToLunar(day)), Text(Lunar(day.year, 1, 1))) << Text(day);
@@ -342,12 +340,9 @@ TEST(CalendarArithmetic, JulianDayAndBack) {
     SolarDate date;
     double jd;
   } cases[] = {
-      {Solar(2000, 1, 1, 12, 0), 2451545.0},
-      {Solar(1582, 10, 15), 2299160.5},
-      {Solar(1582, 10, 4), 2299159.5},
-      {Solar(1900, 1, 1), 2415020.5},
-      {Solar(1987, 6, 19, 12, 0), 2446966.0},
-      {Solar(-4713, 1, 1, 12, 0), 0.0},  // 4713 BC: no year 0
+      {Solar(2000, 1, 1, 12, 0), 2451545.0},  {Solar(1582, 10, 15), 2299160.5},
+      {Solar(1582, 10, 4), 2299159.5},        {Solar(1900, 1, 1), 2415020.5},
+      {Solar(1987, 6, 19, 12, 0), 2446966.0}, {Solar(-4713, 1, 1, 12, 0), 0.0},  // 4713 BC: no year 0
   };
   for (const auto& c : cases) {
     EXPECT_DOUBLE_EQ(calendar.JulianDay(c.date), c.jd) << Text(c.date);
@@ -366,7 +361,7 @@ TEST(CalendarArithmetic, NextDayKeepsTheClockTime) {
     SolarDate from;
     const char* to;
   } cases[] = {
-      {Solar(2000, 2, 28, 23, 10), "2000-02-29 23:10"}, {Solar(1900, 2, 28), "1900-03-01 00:00"},
+      {Solar(2000, 2, 28, 23, 10), "2000-02-29 23:10"},  {Solar(1900, 2, 28), "1900-03-01 00:00"},
       {Solar(2050, 12, 31, 23, 59), "2051-01-01 23:59"}, {Solar(1999, 12, 31, 0, 1), "2000-01-01 00:01"},
       {Solar(1582, 10, 4), "1582-10-15 00:00"},
   };
@@ -389,10 +384,10 @@ TEST(CalendarArithmetic, ValidSolarDates) {
 
 TEST(CalendarNames, NumeralsAndCycle) {
   ChineseCalendar calendar;
-  const std::pair<int, const char*> numerals[] = {
-      {1, "一"},   {9, "九"},     {10, "十"},     {11, "十一"},         {19, "十九"},  {20, "二十"},     {21, "廿一"},
-      {25, "廿五"}, {30, "三十"}, {31, "三一"}, {1984, "一九八四"}, {2000, "二○○○"}, {9999, "九九九九"},
-      {0, ""},     {-5, ""},      {10000, ""}};
+  const std::pair<int, const char*> numerals[] = {{1, "一"},          {9, "九"},    {10, "十"},         {11, "十一"},
+                                                  {19, "十九"},       {20, "二十"}, {21, "廿一"},       {25, "廿五"},
+                                                  {30, "三十"},       {31, "三一"}, {1984, "一九八四"}, {2000, "二○○○"},
+                                                  {9999, "九九九九"}, {0, ""},      {-5, ""},           {10000, ""}};
   for (auto [n, text] : numerals) EXPECT_EQ(calendar.ChineseNumeralText(static_cast<int16_t>(n)), text) << n;
   EXPECT_EQ(calendar.SexagenaryIndex(3, 3), 3);
   EXPECT_EQ(calendar.SexagenaryIndex(0, 2), 50);

@@ -18,7 +18,7 @@ namespace {
 const std::array<std::string_view, 12> kSigns = {"白羊", "金牛", "双子", "巨蟹", "狮子", "处女",
                                                  "天秤", "天蝎", "射手", "摩羯", "水瓶", "双鱼"};
 // Index = body number of the report (0 Sun … 9 Pluto).
-const std::array<std::string_view, 10> kBodies = {"太阳", "月亮", "水星", "金星", "火星",
+const std::array<std::string_view, 10> kBodies = {"太阳", "月亮", "水星",   "金星",   "火星",
                                                   "木星", "土星", "天王星", "海王星", "冥王星"};
 
 std::vector<int> RequiredIds() {
@@ -54,14 +54,11 @@ std::vector<int> RequiredIds() {
   return ids;
 }
 
-bool Names(std::string_view text, std::string_view name) {
-  return text.find(name) != std::string_view::npos;
-}
+bool Names(std::string_view text, std::string_view name) { return text.find(name) != std::string_view::npos; }
 
 // When a text names any of `names`, it must name `own` among them.
 template <std::size_t N>
-void ExpectOwnNameWhereAnyIsNamed(int id, const std::array<std::string_view, N>& names,
-                                  std::size_t own) {
+void ExpectOwnNameWhereAnyIsNamed(int id, const std::array<std::string_view, N>& names, std::size_t own) {
   std::string_view text = BuiltInCatalogue().T(id);
   bool any = false;
   for (auto n : names) any = any || Names(text, n);

@@ -39,7 +39,9 @@ TEST(BirthEntry, RefusalsInTheirOrder) {
       {"name", "|", {"姓名不能含有'*' 和 '|'", "提示", MessageIcon::Information}, BirthField::Name},
       {"name", "一二三四五", {"姓名最长8个字节(4个汉字)", "提示", MessageIcon::Information}, BirthField::Name},
       {"name", "abcdefghi", {"姓名最长8个字节(4个汉字)", "提示", MessageIcon::Information}, BirthField::Name},
-      {"name", "王\xF0\x9F\x98\x80", {"姓名中的“\xF0\x9F\x98\x80”无法保存，请换一种写法", "提示", MessageIcon::Information},
+      {"name",
+       "王\xF0\x9F\x98\x80",
+       {"姓名中的“\xF0\x9F\x98\x80”无法保存，请换一种写法", "提示", MessageIcon::Information},
        BirthField::Name},
       {"year", "abcd", {"年份最大范围1900-2050", "年份错误", MessageIcon::Warning}, BirthField::Year},
       {"year", "1899", {"年份最大范围1900-2050", "年份错误", MessageIcon::Warning}, BirthField::Year},
@@ -63,8 +65,10 @@ TEST(BirthEntry, RefusalsInTheirOrder) {
   for (const auto& c : cases) {
     BirthPanelInput in = Panel();
     const std::string field = c.field;
-    (field == "name" ? in.name : field == "year" ? in.yearText : field == "lon" ? in.longitudeText : in.latitudeText) =
-        c.value;
+    (field == "name"   ? in.name
+     : field == "year" ? in.yearText
+     : field == "lon"  ? in.longitudeText
+                       : in.latitudeText) = c.value;
     BirthData birth;
     birth.name = "unchanged";
     BirthEntryRefusal refusal;

@@ -61,8 +61,8 @@ TEST_F(Cast, RefusesDatesThatDoNotExistOrLieOutsideTheCalendar) {
     birth.hour = static_cast<std::int16_t>(c.hour);
     birth.minute = static_cast<std::int16_t>(c.minute);
     const bool ok = engine.CastNatal(birth);
-    const std::string label = std::to_string(c.year) + "-" + std::to_string(c.month) + "-" +
-                              std::to_string(c.day) + " " + std::to_string(c.hour) + ":" + std::to_string(c.minute);
+    const std::string label = std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day) +
+                              " " + std::to_string(c.hour) + ":" + std::to_string(c.minute);
     if (c.error) {
       EXPECT_FALSE(ok) << label;
       EXPECT_EQ(engine.ErrorText(), c.error) << label;

@@ -33,8 +33,8 @@ TEST(Houses, PlacidusAtThirtyDegreesNorth) {
   EXPECT_NEAR(asc, 275.116, 0.001);
   std::array<double, 12> cusps;
   EXPECT_TRUE(ComputeHouseCusps(ramc, 30, mc, asc, cusps));
-  ExpectCusps(cusps,
-              {275.12, 310.52, 348.14, 21.64, 48.97, 72.35, 95.12, 130.52, 168.14, 201.64, 228.97, 252.35}, 0.01);
+  ExpectCusps(cusps, {275.12, 310.52, 348.14, 21.64, 48.97, 72.35, 95.12, 130.52, 168.14, 201.64, 228.97, 252.35},
+              0.01);
 }
 
 TEST(Houses, AscendantAgreesWithTheUsualFormula) {
@@ -134,18 +134,17 @@ TEST(Houses, CuspsKeepTheirOrderAllDaySouthOfTheEquator) {
   }
 }
 TEST(Houses, ABodyOnACuspBelongsToTheHouseThatBeginsThere) {
-  const std::array<double, 12> cusps = {275.12, 310.52, 348.14, 21.64, 48.97, 72.35,
+  const std::array<double, 12> cusps = {275.12, 310.52, 348.14, 21.64,  48.97,  72.35,
                                         95.12,  130.52, 168.14, 201.64, 228.97, 252.35};
   const struct {
     double longitude;
     int house;
     double degrees;
   } cases[] = {
-      {21.64, 3, 0},       // exactly on the cusp of house 4
-      {21.63, 2, 33.49},   // just before it
-      {0, 2, 11.86},       // a house that spans 0°
-      {275.12, 0, 0},
-      {275.11, 11, 22.76},
+      {21.64, 3, 0},      // exactly on the cusp of house 4
+      {21.63, 2, 33.49},  // just before it
+      {0, 2, 11.86},      // a house that spans 0°
+      {275.12, 0, 0},    {275.11, 11, 22.76},
   };
   for (const auto& c : cases) {
     const HousePlace<double> p = HouseOf(cusps, c.longitude);
@@ -219,12 +218,12 @@ TEST(Aspects, WholeDegreeWindowsUnderTheOrb) {
     int orb;
     int aspect;
   } cases[] = {
-      {0, 4.99, 5, 0},   {0, 5.0, 5, kNoAspect},  {10, 10.99, 1, 0}, {10, 11.0, 1, kNoAspect},
-      {0, 55.9, 5, kNoAspect}, {0, 56.0, 5, 1}, {0, 64.9, 5, 1},   {0, 65.0, 5, kNoAspect},
-      {0, 86, 5, 2},     {0, 94.99, 5, 2},       {0, 116, 5, 3},    {0, 124.99, 5, 3},
-      {0, 180, 5, 4},    {0, 175.99, 5, kNoAspect}, {0, 176, 5, 4},  {359, 1, 5, 0},
-      {1, 359, 5, 0},    {350, 170, 5, 4},       {0, 0, 0, kNoAspect}, {0, 60, 0, kNoAspect},
-      {0, 180, 0, kNoAspect}, {0, 69.5, 10, 1},   {0, 51, 10, 1},    {0, 50.9, 10, kNoAspect},
+      {0, 4.99, 5, 0},         {0, 5.0, 5, kNoAspect},    {10, 10.99, 1, 0},    {10, 11.0, 1, kNoAspect},
+      {0, 55.9, 5, kNoAspect}, {0, 56.0, 5, 1},           {0, 64.9, 5, 1},      {0, 65.0, 5, kNoAspect},
+      {0, 86, 5, 2},           {0, 94.99, 5, 2},          {0, 116, 5, 3},       {0, 124.99, 5, 3},
+      {0, 180, 5, 4},          {0, 175.99, 5, kNoAspect}, {0, 176, 5, 4},       {359, 1, 5, 0},
+      {1, 359, 5, 0},          {350, 170, 5, 4},          {0, 0, 0, kNoAspect}, {0, 60, 0, kNoAspect},
+      {0, 180, 0, kNoAspect},  {0, 69.5, 10, 1},          {0, 51, 10, 1},       {0, 50.9, 10, kNoAspect},
   };
   for (const auto& c : cases)
     EXPECT_EQ(AspectOf(c.l1, c.l2, c.orb), c.aspect) << c.l1 << " " << c.l2 << " orb " << c.orb;

@@ -44,7 +44,7 @@ TEST_F(Legend, ZoneNames) {
   const struct {
     int zone;
     const char* text;
-  } cases[] = {{8, "时区:东八区"},  {0, "时区:零时区"},  {12, "时区:中十二区"}, {17, "时区:西五区"},
+  } cases[] = {{8, "时区:东八区"},    {0, "时区:零时区"},    {12, "时区:中十二区"}, {17, "时区:西五区"},
                {11, "时区:东十一区"}, {23, "时区:西十一区"}, {24, "时区:西十二区"}};
   for (const auto& c : cases) {
     BirthData birth = SampleBirth();

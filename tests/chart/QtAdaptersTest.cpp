@@ -1,9 +1,9 @@
 // The Qt adapters of the drawing and report-pane ports.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QTextEdit>
-#include <QApplication>
 
 #include "../TempFolder.h"
 #include "platform/qt/QtCanvas.h"

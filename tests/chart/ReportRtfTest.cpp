@@ -70,7 +70,8 @@ StyledText FromDocument(const RtfDocument& d) {
 // The section headings are blue and bold, the star headings red.
 void ExpectHeadingsAsOnScreen(const StyledText& s) {
   std::string why;
-  for (std::string_view h : kReportSectionHeadings) EXPECT_TRUE(s.AllOf(h, Colors::kBlue, true, why)) << h << " " << why;
+  for (std::string_view h : kReportSectionHeadings)
+    EXPECT_TRUE(s.AllOf(h, Colors::kBlue, true, why)) << h << " " << why;
   for (std::string_view h : kReportStarHeadings) EXPECT_TRUE(s.AllOf(h, Colors::kRed, false, why)) << h << " " << why;
   EXPECT_TRUE(s.AllOf("【基本特质】", Colors::kBlack, false, why)) << why;
 }

@@ -11,9 +11,8 @@ namespace {
 class Transit : public ChartTest {
  protected:
   static TransitTime Moment(int y, int m, int d, int hh, int mm, int zone) {
-    return TransitTime{static_cast<std::int16_t>(y), static_cast<std::int16_t>(m), static_cast<std::int16_t>(d),
-                       static_cast<std::int16_t>(hh), static_cast<std::int16_t>(mm),
-                       static_cast<std::uint8_t>(zone)};
+    return TransitTime{static_cast<std::int16_t>(y),  static_cast<std::int16_t>(m),  static_cast<std::int16_t>(d),
+                       static_cast<std::int16_t>(hh), static_cast<std::int16_t>(mm), static_cast<std::uint8_t>(zone)};
   }
 };
 

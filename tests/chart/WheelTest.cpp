@@ -139,8 +139,7 @@ TEST_F(Wheel, AscendantAtTheLeftAndSignsRunCounterClockwise) {
   for (int s = 0; s < 12; ++s) {
     const RecordingCanvas::Op* glyph = nullptr;
     for (const auto& op : glyphs)
-      if (op.font.name == "Wingdings" && op.font.points == 10 && op.text == std::string(1, SignGlyphs[s]))
-        glyph = &op;
+      if (op.font.name == "Wingdings" && op.font.points == 10 && op.text == std::string(1, SignGlyphs[s])) glyph = &op;
     ASSERT_NE(glyph, nullptr) << s;
     const double theta = (180 + 15 + 30 * s - asc) * kPi / 180;
     EXPECT_NEAR(glyph->x1 + 6, Centre + 155 * std::cos(theta), 1.5) << SignNames[s];

@@ -15,8 +15,7 @@ TEST(CalendarCommand, ConversionsTermsAndPillars) {
       {{"lunar"}, "1984 2 2\n2000 1 1\n", 0, "1984 2 2\t1984 1 1 0\n2000 1 1\t1999 11 25 0\n"},
       {{"lunar"}, "1900 9 24\n", 0, "1900 9 24\t1900 8 1 1\n"},
       {{"solar"}, "1984 1 1 0\n1900 8 1 1\n", 0, "1984 2 2\n1900 9 24\n"},
-      {{"pillars", "1984", "2", "4", "23", "19", "--by-terms"}, "", 0,
-       "甲子年 丙寅月 己巳日 甲子时 鼠\t1 3 6 1 1\n"},
+      {{"pillars", "1984", "2", "4", "23", "19", "--by-terms"}, "", 0, "甲子年 丙寅月 己巳日 甲子时 鼠\t1 3 6 1 1\n"},
       // Bad lines are reported on standard error and skipped.
       {{"lunar"}, "1899 12 31\n2000 2 30\nabc\n", 1, ""},
       {{"terms", "1899"}, "", 2, ""},

@@ -17,8 +17,8 @@ std::string Fixed4(double v) {
 }
 
 TEST(CastCommand, PrintsTheChartTheEngineCasts) {
-  const CliResult r = RunCli({"cast", "--name", "张三", "--date", "1985-6-15", "--time", "8:30", "--zone", "8",
-                              "--lon", "116:24", "--lat", "39:54", "--female", "--blood", "AB"});
+  const CliResult r = RunCli({"cast", "--name", "张三", "--date", "1985-6-15", "--time", "8:30", "--zone", "8", "--lon",
+                              "116:24", "--lat", "39:54", "--female", "--blood", "AB"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");  // a headless run prints nothing but its result
 

@@ -48,11 +48,13 @@ TEST(StoreCommand, ListsShowsAndExportsWithoutChangingAByte) {
   } cases[] = {
       {{"list"}, 0, "0 ming0.dat: 1 categories, 2 cases\n  家人: 张三 李四\n", false, ""},
       {{"show", "0", "家人", "张三"}, 0, "category: 家人", true, ""},
-      {{"export", "0"}, 0,
+      {{"export", "0"},
+       0,
        "category,name,year,month,day,hour,minute,lunar,leap_month,male,province,city,longitude,latitude,zone,"
        "blood_type,note\r\n家人,张三,1985,6,15,8,30,0,0,1,0,0,116.4,39.9,8,0,备注:长子\r\n"
        "家人,李四,1985,6,15,8,30,0,0,0,0,0,116.4,39.9,8,0,备注:\r\n",  // CSV lines end in CR LF
-       false, ""},
+       false,
+       ""},
       {{"show", "0", "家人", "王五"}, 1, "", false, "sidero-cli store: no case \"王五\" in category \"家人\"\n"},
       {{"export", "5"}, 1, "", false, "sidero-cli store: no data file 5 (the store has files 0 to 0)\n"},
       {{"export", "x"}, 1, "", true, ""},

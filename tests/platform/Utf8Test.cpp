@@ -11,9 +11,11 @@ TEST(Utf8, DecodesAndEncodesCodePoints) {
       {"a:1\n", U"a:1\n"},
       {"星座分析:", U"星座分析:"},
       {"★♈é𝄞", U"★♈é𝄞"},
-      {"\xE6\x98", U"\uFFFD\uFFFD"},          // a character cut short
-      {"\xE6" "a", U"\uFFFDa"},               // a lead byte without its tail
-      {"\x80\xFF", U"\uFFFD\uFFFD"},          // stray bytes
+      {"\xE6\x98", U"\uFFFD\uFFFD"},  // a character cut short
+      {"\xE6"
+       "a",
+       U"\uFFFDa"},                   // a lead byte without its tail
+      {"\x80\xFF", U"\uFFFD\uFFFD"},  // stray bytes
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Utf8::Decode(c.text), c.points) << c.text;

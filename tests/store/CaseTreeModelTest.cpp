@@ -22,16 +22,15 @@ TEST(CaseTreeModel, CaseNamesAreOneToEightBytesWithoutStarOrBarInLowerCase) {
     std::string name;
   };
   for (const Case& c : {
-           Case{std::nullopt, Verdict::Ignore, ""},           // cancelled
-           Case{"", Verdict::Ignore, ""},                     // empty
-           Case{"张三李四", Verdict::Accept, "张三李四"},     // 8 bytes
-           Case{"张三李四a", Verdict::Ignore, ""},            // 9 bytes
-           Case{"ABCDEFGH", Verdict::Accept, "abcdefgh"},     // Latin capitals stored in lower case
-           Case{"Zhang三", Verdict::Accept, "zhang三"},       // Chinese characters unchanged
-           Case{"ＡＢ", Verdict::Accept, "ＡＢ"},             // full-width letters are not Latin ones
-           Case{"a*b", Verdict::Refuse, ""},
-           Case{"a|b", Verdict::Refuse, ""},
-           Case{"a*b|cdefgh", Verdict::Ignore, ""},           // too long comes first
+           Case{std::nullopt, Verdict::Ignore, ""},        // cancelled
+           Case{"", Verdict::Ignore, ""},                  // empty
+           Case{"张三李四", Verdict::Accept, "张三李四"},  // 8 bytes
+           Case{"张三李四a", Verdict::Ignore, ""},         // 9 bytes
+           Case{"ABCDEFGH", Verdict::Accept, "abcdefgh"},  // Latin capitals stored in lower case
+           Case{"Zhang三", Verdict::Accept, "zhang三"},    // Chinese characters unchanged
+           Case{"ＡＢ", Verdict::Accept, "ＡＢ"},          // full-width letters are not Latin ones
+           Case{"a*b", Verdict::Refuse, ""}, Case{"a|b", Verdict::Refuse, ""},
+           Case{"a*b|cdefgh", Verdict::Ignore, ""},  // too long comes first
        }) {
     SCOPED_TRACE(c.answer.value_or("(cancel)"));
     const NameCheck check = CheckCaseName(c.answer);
@@ -66,8 +65,7 @@ TEST(CaseTreeModel, MenuItemsPerKindOfNode) {
 }
 
 TEST(CaseTreeModel, MoveTargetsAreTheOtherCategoriesWithTheirPlaces) {
-  EXPECT_EQ(MoveTargets({"家人", "朋友", "名人"}, "朋友"),
-            (std::vector<MoveTarget>{{"家人", 0}, {"名人", 2}}));
+  EXPECT_EQ(MoveTargets({"家人", "朋友", "名人"}, "朋友"), (std::vector<MoveTarget>{{"家人", 0}, {"名人", 2}}));
   EXPECT_TRUE(MoveTargets({"家人"}, "家人").empty());
 }
 

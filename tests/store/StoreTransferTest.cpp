@@ -47,13 +47,17 @@ TEST(StoreTransfer, AnImportRefusedForItsSourceLeavesTheStoreAsItWas) {
   negative[3] = '\xFF', negative[4] = '\xFF';  // n = -1
   const Message invalid{"指定目录里的数据文件有问题,无法导入！", "无效文件", MessageIcon::Error};
   for (const Case& c : {
-           Case{"no ming.ind", {{"ming0.dat", data0}},
+           Case{"no ming.ind",
+                {{"ming0.dat", data0}},
                 {"指定的目录没有\"ming.ind\"这个文件,无法导入！", "目录错误", MessageIcon::Error}},
-           Case{"n < 0", {{"ming.ind", negative}, {"ming0.dat", data0}},
+           Case{"n < 0",
+                {{"ming.ind", negative}, {"ming0.dat", data0}},
                 {"指定目录里没有数据文件,无法导入！", "无效文件", MessageIcon::Error}},
-           Case{"a listed file missing", {{"ming.ind", Index({"ming0.dat", "ming1.dat"})}, {"ming0.dat", data0}},
+           Case{"a listed file missing",
+                {{"ming.ind", Index({"ming0.dat", "ming1.dat"})}, {"ming0.dat", data0}},
                 invalid},
-           Case{"a damaged data file", {{"ming.ind", Index({"ming0.dat"})}, {"ming0.dat", data0.substr(0, 500)}},
+           Case{"a damaged data file",
+                {{"ming.ind", Index({"ming0.dat"})}, {"ming0.dat", data0.substr(0, 500)}},
                 invalid},
            Case{"a file name ../x", {{"ming.ind", Index({"../x"})}, {"ming0.dat", data0}}, invalid},
            Case{"a name that is no data file's", {{"ming.ind", Index({"dili.ini"})}, {"dili.ini", data0}}, invalid},
