@@ -1,5 +1,8 @@
 // The pure steps of a cast: times, settings, angles, houses, aspects.
 #include "chart/Chart.h"
+
+#include <cmath>
+
 #include "chart/HouseSystems.h"
 #include "chart/Houses.h"
 #include "platform/IniFile.h"
@@ -194,6 +197,19 @@ Chart ComputeChart(const BirthTimes& times, const std::array<double, kBodyCount>
   chart.aspects = FindAspects(chart.bodies, settings.orb);
   chart.pillars = calendar.FourPillars(times.solarDate, true);
   return chart;
+}
+
+void SetDailyMotions(Chart& chart, const std::array<double, kBodyCount>& before,
+                     const std::array<double, kBodyCount>& after, int minutes) {
+  const double perDay = 1440.0 / (2.0 * minutes);
+  for (int k = 0; k < kBodyCount; ++k) {
+    double step = std::fmod(after[k] - before[k], 360.0);
+    if (step > 180) step -= 360;
+    if (step < -180) step += 360;
+    BodyPosition& body = chart.bodies[k];
+    body.dailyMotion = step * perDay;
+    body.retrograde = k >= Mercury && k <= Pluto && body.dailyMotion < 0;
+  }
 }
 
 bool PrepareTransit(const TransitTime& moment, const Chart& natal, const ChineseCalendar& calendar, TransitChart& out,

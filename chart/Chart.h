@@ -80,6 +80,11 @@ ChartSettings ReadProgramChartSettings();
 Chart ComputeChart(const BirthTimes& times, const std::array<double, kBodyCount>& longitudes,
                    const ChartSettings& settings, const ChineseCalendar& calendar);
 
+// Fills each body's daily motion and retrograde mark from its longitudes
+// `minutes` before and after the chart's moment (a central difference).
+void SetDailyMotions(Chart& chart, const std::array<double, kBodyCount>& before,
+                     const std::array<double, kBodyCount>& after, int minutes);
+
 // The aspects between the ten planets under `orb`.
 std::vector<AspectPair> FindAspects(const std::array<BodyPosition, kBodyCount>& bodies, int orb);
 

@@ -31,6 +31,9 @@ bool ChartEngine::CastNatal(const BirthData& birth) {
   if (!PrepareBirthTime(birth, calendar_, times, errorText_)) return false;
   const ChartSettings settings = CurrentSettings();
   chart_ = ComputeChart(times, positions_(times.referenceTime), settings, calendar_);
+  // Each body's daily motion from its places a minute either side.
+  const long long moment = MinutesFromCivil(times.referenceTime);
+  SetDailyMotions(chart_, positions_(CivilFromMinutes(moment - 1)), positions_(CivilFromMinutes(moment + 1)), 1);
   transit_.reset();
   mode_ = ChartMode::Natal;
   geometry_ = DrawChartPicture(chart_, nullptr, picture_.GetCanvas(), picture_.Width(), picture_.Height());

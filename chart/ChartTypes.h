@@ -88,6 +88,13 @@ struct BodyPosition {
   std::int8_t house = 0;  // house number − 1
   float degInSign = 0;
   float degInHouse = 0;
+  // Motion in longitude, degrees per day; negative while the body moves
+  // backwards through the signs. 0 where the cast had no second moment.
+  double dailyMotion = 0;
+  // The body appears to move backwards (逆行). Only the planets Mercury …
+  // Pluto are ever marked: the Sun and the Moon never go backwards, and the
+  // mean nodes move backwards by nature.
+  bool retrograde = false;
 };
 
 // How the angles and houses are reckoned. Classic: the sidereal angle from the

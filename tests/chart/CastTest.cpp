@@ -31,7 +31,8 @@ TEST_F(Cast, ZoneIndexesBecomeSignedHoursForTheChinaTimeReading) {
     asked.clear();
     ASSERT_TRUE(engine.CastNatal(birth)) << engine.ErrorText();
     EXPECT_EQ(engine.ReferenceTime(), c.reference) << "zone " << c.zone;
-    ASSERT_EQ(asked.size(), 1u);
+    // The moment itself, then a minute either side for the daily motions.
+    ASSERT_EQ(asked.size(), 3u);
     EXPECT_EQ(asked[0], c.reference) << "zone " << c.zone;
   }
 }
@@ -284,6 +285,37 @@ TEST_F(EngineBoundary, RefusesCoordinatesAndZonesOutsideTheirRanges) {
   ASSERT_TRUE(engine.CastNatal(SampleBirth()));
   EXPECT_FALSE(engine.CastTransit(TransitTime{2020, 1, 1, 0, 0, 200}));
   EXPECT_EQ(engine.ErrorText(), "不存在这个时区");
+}
+
+}  // namespace
+
+namespace {
+
+// 1985-6-15 8:30 in Beijing (UTC+8): Jupiter, Saturn, Uranus, Neptune and Pluto
+// move backwards, Mercury forwards (+2.09°/day), by the Swiss Ephemeris 2.10
+// (swetest -b15.6.1985 -ut0:30 -fPls: speeds in degrees per day).
+TEST_F(Cast, DailyMotionsMarkTheRetrogradePlanetsButNeverTheNodes) {
+  engine.SetPositionSource(nullptr);
+  BirthData birth = SampleBirth();
+  birth.year = 1985;
+  birth.month = 6;
+  birth.day = 15;
+  birth.hour = 8;
+  birth.minute = 30;
+  ASSERT_TRUE(engine.CastNatal(birth)) << engine.ErrorText();
+  const struct {
+    Body body;
+    double speed;  // degrees per day
+  } reference[] = {{Sun, 0.9554},      {Moon, 11.8732},   {Mercury, 2.0897}, {Venus, 0.9711},    {Mars, 0.6643},
+                   {Jupiter, -0.0321}, {Saturn, -0.0583}, {Uranus, -0.0406}, {Neptune, -0.0266}, {Pluto, -0.0145}};
+  for (const auto& r : reference) {
+    const BodyPosition& body = engine.Bodies()[r.body];
+    EXPECT_NEAR(body.dailyMotion, r.speed, 0.002) << BodyNames[r.body];
+    EXPECT_EQ(body.retrograde, r.speed < 0) << BodyNames[r.body];
+  }
+  EXPECT_LE(engine.Bodies()[NorthNode].dailyMotion, 0);  // the classic node moves in whole-day steps
+  EXPECT_FALSE(engine.Bodies()[NorthNode].retrograde);
+  EXPECT_FALSE(engine.Bodies()[SouthNode].retrograde);
 }
 
 }  // namespace
