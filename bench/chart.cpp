@@ -6,29 +6,16 @@
 #include "chart/ChartEngine.h"
 #include "platform/RichText.h"
 #include "platform/qt/QtCanvas.h"
+#include "tests/support/RecordingCanvas.h"
+#include "tests/support/SampleBirth.h"
 
 namespace {
-
-BirthData Birth() {
-  BirthData b;
-  b.name = "某人";
-  b.year = 1990;
-  b.month = 5;
-  b.day = 1;
-  b.hour = 23;
-  b.minute = 15;
-  b.zone = 8;
-  b.longitude = 116.38f;
-  b.latitude = 39.9f;
-  b.bloodType = 3;
-  return b;
-}
 
 void BM_NatalCast(benchmark::State& state) {
   QtPicture picture(kPictureWidth, kPictureHeight);
   MemoryRichText report;
   ChartEngine engine(report, picture);
-  const BirthData birth = Birth();
+  const BirthData birth = SampleBirth();
   for (auto _ : state) {
     if (!engine.CastNatal(birth)) state.SkipWithError("cast refused");
     benchmark::DoNotOptimize(report.Length());
@@ -43,7 +30,7 @@ void BM_NatalCastExact(benchmark::State& state) {
   MemoryRichText report;
   ChartEngine engine(report, picture);
   engine.OverrideHouses(HouseMethod::Exact, HouseSystem::Placidus);
-  const BirthData birth = Birth();
+  const BirthData birth = SampleBirth();
   for (auto _ : state) {
     if (!engine.CastNatal(birth)) state.SkipWithError("cast refused");
     benchmark::DoNotOptimize(report.Length());
@@ -57,7 +44,7 @@ void BM_ComputeChart(benchmark::State& state) {
   const ChineseCalendar calendar;
   BirthTimes times;
   std::string error;
-  if (!PrepareBirthTime(Birth(), calendar, times, error)) state.SkipWithError("birth refused");
+  if (!PrepareBirthTime(SampleBirth(), calendar, times, error)) state.SkipWithError("birth refused");
   const std::array<double, kBodyCount> longitudes = EphemerisPositions(times.referenceTime);
   ChartSettings settings;
   if (state.range(0) >= 0) {
@@ -72,7 +59,7 @@ void BM_TransitCast(benchmark::State& state) {
   QtPicture picture(kPictureWidth, kPictureHeight);
   MemoryRichText report;
   ChartEngine engine(report, picture);
-  if (!engine.CastNatal(Birth())) state.SkipWithError("cast refused");
+  if (!engine.CastNatal(SampleBirth())) state.SkipWithError("cast refused");
   const TransitTime moment{2024, 6, 1, 12, 0, 8};
   for (auto _ : state) {
     if (!engine.CastTransit(moment)) state.SkipWithError("transit refused");
@@ -86,7 +73,7 @@ void BM_NatalCastRecorded(benchmark::State& state) {
   RecordingPicture picture(kPictureWidth, kPictureHeight);
   MemoryRichText report;
   ChartEngine engine(report, picture);
-  const BirthData birth = Birth();
+  const BirthData birth = SampleBirth();
   for (auto _ : state) {
     picture.Recording().Clear();
     if (!engine.CastNatal(birth)) state.SkipWithError("cast refused");
@@ -99,7 +86,7 @@ void BM_NatalCastRecordedExact(benchmark::State& state) {
   MemoryRichText report;
   ChartEngine engine(report, picture);
   engine.OverrideHouses(HouseMethod::Exact, HouseSystem::Placidus);
-  const BirthData birth = Birth();
+  const BirthData birth = SampleBirth();
   for (auto _ : state) {
     picture.Recording().Clear();
     if (!engine.CastNatal(birth)) state.SkipWithError("cast refused");
@@ -111,7 +98,7 @@ void BM_HoverHint(benchmark::State& state) {
   RecordingPicture picture(kPictureWidth, kPictureHeight);
   MemoryRichText report;
   ChartEngine engine(report, picture);
-  if (!engine.CastNatal(Birth())) state.SkipWithError("cast refused");
+  if (!engine.CastNatal(SampleBirth())) state.SkipWithError("cast refused");
   int x = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(engine.HoverHint(40 + x, 187));

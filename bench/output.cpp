@@ -11,18 +11,14 @@
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtRtf.h"
 #include "platform/qt/QtVectorPicture.h"
+#include "tests/support/RecordingCanvas.h"
+#include "tests/support/SampleBirth.h"
 
 namespace {
 
 // A cast with the program's ephemeris and catalogue; the report is ~30 KB.
 struct Cast {
-  Cast() : picture(kPictureWidth, kPictureHeight), engine(report, picture) {
-    BirthData b;
-    b.name = "某人";
-    b.year = 1990, b.month = 5, b.day = 1, b.hour = 23, b.minute = 15, b.zone = 8;
-    b.longitude = 116.38f, b.latitude = 39.9f;
-    engine.CastNatal(b);
-  }
+  Cast() : picture(kPictureWidth, kPictureHeight), engine(report, picture) { engine.CastNatal(SampleBirth()); }
   MemoryRichText report;
   RecordingPicture picture;
   ChartEngine engine;

@@ -7,23 +7,17 @@
 #include "chart/Report.h"
 #include "platform/RichText.h"
 #include "platform/TextCatalogue.h"
+#include "tests/support/RecordingCanvas.h"
+#include "tests/support/SampleBirth.h"
 
 namespace {
 
 const Chart& SampleChart() {
   static const Chart chart = [] {
-    BirthData b;
-    b.year = 1990;
-    b.month = 5;
-    b.day = 1;
-    b.hour = 23;
-    b.minute = 15;
-    b.longitude = 116.38f;
-    b.latitude = 39.9f;
     RecordingPicture picture(kPictureWidth, kPictureHeight);
     MemoryRichText pane;
     ChartEngine engine(pane, picture);
-    engine.CastNatal(b);
+    engine.CastNatal(SampleBirth());
     return engine.CurrentChart();
   }();
   return chart;

@@ -241,7 +241,7 @@ int RunCast(const std::vector<std::string>& args) {
 
   MemoryRichText report;
   std::optional<QtPicture> qtPicture;
-  std::optional<RecordingPicture> blank;
+  std::optional<NullPicture> blank;
   Picture* picture = nullptr;
   // A vector picture is drawn once, from the final chart, after the casts.
   const auto vectorFormat = QtVectorPicture::FormatOf(picturePath);

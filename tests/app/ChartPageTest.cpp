@@ -31,42 +31,42 @@ QString Heading(int row) {
 }  // namespace
 
 TEST_F(WindowTest, ASectionTitleScrollsItsHeadingToTheTopOfTheReport) {
-  MainWindow& w = OpenWindow();
-  w.Pages()->setCurrentIndex(MainWindow::kReportPage);
+  OpenWindow();
+  Parts().Pages()->setCurrentIndex(MainWindow::kReportPage);
   QApplication::processEvents();
   // Before a cast there is nothing to find, and nothing changes.
   Panel().nameEdit->setFocus();
-  ClickSection(w.SectionList(), 1);
-  EXPECT_TRUE(w.Report()->toPlainText().isEmpty());
-  EXPECT_NE(QApplication::focusWidget(), static_cast<QWidget*>(w.Report()));
+  ClickSection(Parts().SectionList(), 1);
+  EXPECT_TRUE(Parts().Report()->toPlainText().isEmpty());
+  EXPECT_NE(QApplication::focusWidget(), static_cast<QWidget*>(Parts().Report()));
 
   EnterBirth();
-  w.CastChart();
-  ASSERT_TRUE(w.ChartCast());
-  w.Pages()->setCurrentIndex(MainWindow::kReportPage);
+  Chart().CastChart();
+  ASSERT_TRUE(Chart().LastCastSucceeded());
+  Parts().Pages()->setCurrentIndex(MainWindow::kReportPage);
   QApplication::processEvents();
-  const int lineHeight = w.Report()->fontMetrics().height();
+  const int lineHeight = Parts().Report()->fontMetrics().height();
   for (int row : {1, static_cast<int>(kReportSectionHeadings.size()) - 1, 0}) {
-    ClickSection(w.SectionList(), row);
-    const QTextCursor caret = w.Report()->textCursor();
-    EXPECT_EQ(caret.position(), w.Report()->toPlainText().indexOf(Heading(row))) << row;
+    ClickSection(Parts().SectionList(), row);
+    const QTextCursor caret = Parts().Report()->textCursor();
+    EXPECT_EQ(caret.position(), Parts().Report()->toPlainText().indexOf(Heading(row))) << row;
     EXPECT_FALSE(caret.hasSelection());
-    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(w.Report()));
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(Parts().Report()));
     // The heading's line stands at the top of the pane.
-    EXPECT_LT(w.Report()->cursorRect().top(), 2 * lineHeight) << row;
+    EXPECT_LT(Parts().Report()->cursorRect().top(), 2 * lineHeight) << row;
     if (row != 0) {
-      EXPECT_GT(w.Report()->verticalScrollBar()->value(), 0) << row;
+      EXPECT_GT(Parts().Report()->verticalScrollBar()->value(), 0) << row;
     }
   }
 }
 
 TEST_F(WindowTest, TheHintFollowsTheMouseOverEachRingOfTheWheel) {
-  MainWindow& w = OpenWindow();
-  WheelView* wheel = w.Wheel();
+  OpenWindow();
+  WheelView* wheel = Parts().Wheel();
   EnterBirth();
-  w.CastChart();
-  ASSERT_TRUE(w.ChartCast());
-  const WheelGeometry& g = w.Engine().Geometry();
+  Chart().CastChart();
+  ASSERT_TRUE(Chart().LastCastSucceeded());
+  const WheelGeometry& g = Chart().Engine().Geometry();
   const int width = g.width;
   const auto onRing = [&](float fraction) { return QPoint(g.cx + static_cast<int>(fraction * width), g.cy); };
   const QPoint centre(g.cx, g.cy);
@@ -75,7 +75,7 @@ TEST_F(WindowTest, TheHintFollowsTheMouseOverEachRingOfTheWheel) {
   QStringList hints;
   for (QPoint at : {centre, houses, signs}) {
     MoveMouse(wheel, at);
-    EXPECT_EQ(wheel->CurrentHint().toStdString(), w.Engine().HoverHint(at.x(), at.y()));
+    EXPECT_EQ(wheel->CurrentHint().toStdString(), Chart().Engine().HoverHint(at.x(), at.y()));
     EXPECT_FALSE(wheel->CurrentHint().trimmed().isEmpty()) << at.x() << "," << at.y();
     hints << wheel->CurrentHint();
   }
@@ -104,7 +104,7 @@ TEST_F(WindowTest, TheHintFollowsTheMouseOverEachRingOfTheWheel) {
 TEST_F(WindowTest, ThePictureStartsBlankAndIsDrawnAgainWhenTheScreenDensityChanges) {
   MainWindow& w = OpenWindow();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  WheelView* wheel = w.Wheel();
+  WheelView* wheel = Parts().Wheel();
   const QImage blank = wheel->Picture().Image().copy();
   EXPECT_EQ(blank.pixelColor(0, 0), QColor(Qt::black));  // the frame
   EXPECT_EQ(blank.pixelColor(100, 100), QColor(Qt::white));
@@ -112,7 +112,7 @@ TEST_F(WindowTest, ThePictureStartsBlankAndIsDrawnAgainWhenTheScreenDensityChang
   EXPECT_EQ(wheel->Picture().Scale(), std::max(1.0, wheel->devicePixelRatioF()));
 
   EnterBirth();
-  w.CastChart();
+  Chart().CastChart();
   const QImage chart = wheel->Picture().Image().copy();
   EXPECT_NE(chart, blank);
   // As if the window had moved from a screen at another density.

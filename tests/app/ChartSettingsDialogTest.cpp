@@ -128,10 +128,10 @@ TEST_F(ChartSettingsDialogTest, AFileThatCannotBeWrittenIsReportedAndTheDialogSt
 TEST_F(ChartSettingsDialogTest, TheMenuCommandWritesAndTheNextCastReadsThePictureStays) {
   MainWindow& w = OpenWindow();
   EnterBirth();
-  w.CastChart();
-  ASSERT_TRUE(w.ChartCast());
-  ASSERT_EQ(w.Engine().CurrentChart().settings.orb, 5);
-  const QImage before = w.Wheel()->Picture().Image().copy();
+  Chart().CastChart();
+  ASSERT_TRUE(Chart().LastCastSucceeded());
+  ASSERT_EQ(Chart().Engine().CurrentChart().settings.orb, 5);
+  const QImage before = Parts().Wheel()->Picture().Image().copy();
 
   WhenModal<ChartSettingsDialog>([](ChartSettingsDialog& d) {
     d.orbBox->setValue(9);
@@ -140,10 +140,10 @@ TEST_F(ChartSettingsDialogTest, TheMenuCommandWritesAndTheNextCastReadsThePictur
   });
   ChooseMenuItem(w, Q("排盘设置"));
   EXPECT_EQ(ReadChartSettings(programFolder + "skydat/set.ini").orb, 9);
-  EXPECT_EQ(w.Engine().CurrentChart().settings.orb, 5);
-  EXPECT_EQ(w.Wheel()->Picture().Image(), before);
+  EXPECT_EQ(Chart().Engine().CurrentChart().settings.orb, 5);
+  EXPECT_EQ(Parts().Wheel()->Picture().Image(), before);
 
-  w.CastChart();
-  EXPECT_EQ(w.Engine().CurrentChart().settings.orb, 9);
-  EXPECT_EQ(w.Engine().CurrentChart().settings.line, 1);
+  Chart().CastChart();
+  EXPECT_EQ(Chart().Engine().CurrentChart().settings.orb, 9);
+  EXPECT_EQ(Chart().Engine().CurrentChart().settings.line, 1);
 }

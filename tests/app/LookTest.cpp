@@ -9,11 +9,11 @@ TEST_F(WindowTest, GrabsTheWindowBeforeAndAfterACast) {
   Grab(w, "window_start");
   EnterBirth("张三", 1988, 7, 1, 10, 0);
   Choose(Panel().provinceBox, IndexOf(Panel().provinceBox, "北京市"));
-  w.CastChart();
-  ASSERT_TRUE(w.ChartCast()) << (dialogs.Last() ? dialogs.Last()->message.text : "");
+  Chart().CastChart();
+  ASSERT_TRUE(Chart().LastCastSucceeded()) << (dialogs.Last() ? dialogs.Last()->message.text : "");
   QApplication::processEvents();
   Grab(w, "window_cast");
-  w.Pages()->setCurrentIndex(MainWindow::kReportPage);
+  Parts().Pages()->setCurrentIndex(MainWindow::kReportPage);
   QApplication::processEvents();
   Grab(w, "window_report");
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "chart/BirthEntry.h"
+#include "tests/support/SampleBirth.h"
 
 namespace {
 
@@ -10,22 +11,7 @@ constexpr const char* kFormat =
     "例如:东经117度48分,北纬25度42分,就按以下格式输入:\n 经度=117:48  纬度=25:42\n"
     "注意:东经为正，西经为负。北纬为正，南纬为负。";
 
-BirthPanelInput Panel() {
-  BirthPanelInput in;
-  in.name = "张三";
-  in.yearText = "1985";
-  in.monthIndex = 5;
-  in.dayIndex = 14;
-  in.hourIndex = 8;
-  in.minuteIndex = 30;
-  in.zoneIndex = 8;
-  in.provinceIndex = 1;
-  in.cityIndex = 0;
-  in.longitudeText = "116:24";
-  in.latitudeText = "39:54";
-  in.bloodTypeIndex = 2;
-  return in;
-}
+BirthPanelInput Panel() { return SamplePanelInput(); }
 
 TEST(BirthEntry, RefusalsInTheirOrder) {
   const struct {

@@ -4,10 +4,11 @@
 
 #include <limits>
 
-#include "../TempFolder.h"
 #include "ChartFixture.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
+#include "tests/support/RecordingCanvas.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

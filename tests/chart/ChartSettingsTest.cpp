@@ -2,9 +2,9 @@
 // what the settings writer puts there.
 #include <gtest/gtest.h>
 
-#include "../TempFolder.h"
 #include "chart/Chart.h"
 #include "platform/IniFile.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

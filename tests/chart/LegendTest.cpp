@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "ChartFixture.h"
+#include "tests/support/RecordingCanvas.h"
 
 namespace {
 

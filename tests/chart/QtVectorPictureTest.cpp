@@ -10,9 +10,9 @@
 #include <QSvgRenderer>
 #include <cstdlib>
 
-#include "../TempFolder.h"
 #include "ChartFixture.h"
 #include "platform/qt/QtCanvas.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

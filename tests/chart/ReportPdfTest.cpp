@@ -8,13 +8,14 @@
 #include <QTextDocument>
 #include <cstdlib>
 
-#include "../TempFolder.h"
 #include "ChartFixture.h"
 #include "chart/ReportDocument.h"
 #include "platform/Utf8.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtFontNames.h"
 #include "platform/qt/QtRtf.h"
+#include "tests/support/RecordingCanvas.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "../TempFolder.h"
 #include "ChartFixture.h"
 #include "chart/Report.h"
 #include "chart/ReportDocument.h"
 #include "platform/Rtf.h"
 #include "platform/Utf8.h"
+#include "tests/support/RecordingCanvas.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "ChartFixture.h"
 #include "chart/Report.h"
 #include "platform/Utf8.h"
+#include "tests/support/RecordingCanvas.h"
 
 namespace {
 

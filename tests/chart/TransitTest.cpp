@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ChartFixture.h"
+#include "tests/support/RecordingCanvas.h"
 
 namespace {
 

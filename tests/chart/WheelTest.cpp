@@ -3,10 +3,11 @@
 
 #include <cmath>
 
-#include "../TempFolder.h"
 #include "ChartFixture.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
+#include "tests/support/RecordingCanvas.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "chart/ChartEngine.h"
 #include "tests/cli/RunCli.h"
+#include "tests/support/RecordingCanvas.h"
 
 namespace {
 

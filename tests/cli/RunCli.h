@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 struct CliResult {
   int status = -1;

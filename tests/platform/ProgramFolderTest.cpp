@@ -7,7 +7,7 @@
 
 #include "platform/Clock.h"
 #include "platform/FileIo.h"
-#include "tests/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 TEST(ProgramFolder, DefaultsToTheExecutablesFolderAndCanBeRedirected) {
   const std::string exe = ProgramFolder::Path();

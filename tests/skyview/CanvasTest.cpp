@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include "platform/qt/QtCanvas.h"
+#include "tests/support/RecordingCanvas.h"
 
 namespace {
 

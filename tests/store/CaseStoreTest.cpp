@@ -7,8 +7,8 @@
 
 #include "platform/FileIo.h"
 #include "store/StoreFiles.h"
-#include "tests/TempFolder.h"
 #include "tests/store/StoreFixtures.h"
+#include "tests/support/TempFolder.h"
 
 using namespace fixtures;
 

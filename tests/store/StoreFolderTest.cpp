@@ -15,8 +15,8 @@
 #include "platform/Clock.h"
 #include "store/CaseStore.h"
 #include "store/StoreFiles.h"
-#include "tests/TempFolder.h"
 #include "tests/store/StoreFixtures.h"
+#include "tests/support/TempFolder.h"
 
 using namespace fixtures;
 namespace fs = std::filesystem;

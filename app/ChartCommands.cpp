@@ -1,0 +1,88 @@
+#include "app/ChartCommands.h"
+
+#include <QDialog>
+#include <QTabWidget>
+
+#include "app/BirthPanel.h"
+#include "app/MainWindow.h"
+#include "app/WheelView.h"
+#include "app/dialogs/TransitTimeDialog.h"
+#include "chart/ChartEngine.h"
+#include "platform/UserDialogs.h"
+
+ChartCommands::ChartCommands(UserDialogs& dialogs, BirthPanel& panel, WheelView& wheel, QTabWidget& pages,
+                             RichText& report, QWidget& window)
+    : QObject(&window),
+      dialogs_(dialogs),
+      panel_(panel),
+      wheel_(wheel),
+      pages_(pages),
+      window_(window),
+      engine_(std::make_unique<ChartEngine>(report, wheel.Picture())) {
+  setObjectName("chartCommands");
+  wheel_.SetHintSource([this](int x, int y) { return engine_->HoverHint(x, y); });
+  wheel_.SetRedraw([this](Canvas& canvas) {
+    if (ShowsChart())
+      DrawPicture(canvas, kPictureWidth, kPictureHeight);
+    else
+      wheel_.DrawBlank();
+  });
+}
+
+ChartCommands::~ChartCommands() = default;
+
+void ChartCommands::StartTransitAt(const LocalDateTime& now) {
+  transit_ = TransitTime{static_cast<std::int16_t>(now.year),   static_cast<std::int16_t>(now.month),
+                         static_cast<std::int16_t>(now.day),    static_cast<std::int16_t>(now.hour),
+                         static_cast<std::int16_t>(now.minute), 8};
+}
+
+bool ChartCommands::ShowsChart() const { return engine_->Mode() != ChartMode::None; }
+
+void ChartCommands::DrawPicture(Canvas& canvas, int width, int height) const {
+  if (!ShowsChart()) {
+    canvas.SetPenColor(Colors::kBlack);
+    canvas.SetBrushColor(Colors::kWhite);
+    canvas.Rectangle(0, 0, width, height);
+    return;
+  }
+  const TransitChart* transit =
+      engine_->Mode() == ChartMode::Transit && engine_->CurrentTransit() ? &*engine_->CurrentTransit() : nullptr;
+  DrawChartPicture(engine_->CurrentChart(), transit, canvas, width, height);
+}
+
+void ChartCommands::CastChart() {
+  castSucceeded_ = false;
+  BirthData birth;
+  BirthEntryRefusal refusal;
+  if (!CheckBirthEntry(panel_.Input(), birth, refusal)) {
+    dialogs_.Show(refusal.message);
+    panel_.FocusField(refusal.focus);
+    return;
+  }
+  birth_ = birth;
+  caseRecord_ = CaseRecordOf(birth_);
+  if (!engine_->CastNatal(birth_)) {
+    dialogs_.Show(Message{engine_->ErrorText(), "错误", MessageIcon::Error});
+    return;
+  }
+  transit_.zone = static_cast<std::uint8_t>(birth_.zone);
+  pages_.setCurrentIndex(MainWindow::kChartPage);
+  castSucceeded_ = true;
+  wheel_.update();
+}
+
+void ChartCommands::CastTransitChart() {
+  if (!castSucceeded_) {
+    dialogs_.Show(Message{"请先排一个本命盘。", "提示", MessageIcon::Information});
+    return;
+  }
+  TransitTimeDialog dialog(transit_, dialogs_, &window_);
+  if (dialog.exec() != QDialog::Accepted) return;
+  transit_ = dialog.Moment();
+  if (!engine_->CastTransit(transit_)) {
+    dialogs_.Show(Message{engine_->ErrorText(), "错误", MessageIcon::Error});
+    return;
+  }
+  wheel_.update();
+}
