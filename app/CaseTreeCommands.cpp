@@ -48,21 +48,18 @@ CaseTreeCommands::CaseTreeCommands(const std::string& dataFolder, UserDialogs& d
 
 void CaseTreeCommands::BuildCaseTree() {
   tree_.ResetRoot();
-  int fileCount = 0;
-  std::string error;
-  if (!store_.Select(-1) || !CaseTreeModel::ReadFileList(store_, fileCount, error))
-    statusText_.setText(Q(error.empty() ? store_.LastError() : error));
-  tree_.ShowFiles(fileCount);
-  currentFile_ = -1;
+  const Result<std::vector<std::string>> files = store_.ListFiles();
+  if (!files) statusText_.setText(Q(files.Message()));
+  tree_.ShowFiles(files ? static_cast<int>(files->size()) : 0);
+  currentFile_ = CaseStore::kNewestFile;
   ShowFileCases();
 }
 
 void CaseTreeCommands::ShowFileCases() {
-  std::vector<CaseCategory> categories;
-  std::string error;
+  const Result<std::vector<CaseCategory>> categories = store_.ListCaseCategories(currentFile_);
   // A store that cannot be read shows no categories and says why below.
-  if (!CaseTreeModel::ReadFileCases(store_, currentFile_, categories, error)) statusText_.setText(Q(error));
-  tree_.ShowCategories(categories);
+  if (!categories) statusText_.setText(Q(categories.Message()));
+  tree_.ShowCategories(categories ? *categories : std::vector<CaseCategory>());
 }
 
 bool CaseTreeCommands::FindSelectedCase(SelectedCase& selected) const {
@@ -79,9 +76,13 @@ QTreeWidgetItem* CaseTreeCommands::SelectedCategory() const {
 
 bool CaseTreeCommands::ReadSelectedCase(SelectedCase& selected, CaseRecord& record) {
   if (!FindSelectedCase(selected)) return false;
-  if (store_.ReadCase(selected.category, selected.name, record)) return true;
-  dialogs_.Show(CaseTreeModel::ReadFailed());
-  return false;
+  Result<CaseRecord> read = store_.ReadCase(currentFile_, selected.category, selected.name);
+  if (!read) {
+    dialogs_.Show(CaseTreeModel::ReadFailed());
+    return false;
+  }
+  record = std::move(read).Value();
+  return true;
 }
 
 void CaseTreeCommands::OpenTreeNode() {
@@ -125,8 +126,8 @@ void CaseTreeCommands::EditCaseNote() {
   if (!dialog.Saved()) return;
   // The case is rewritten in its place: it is never missing on the way.
   record.note = dialog.Note();
-  if (!store_.ReplaceCase(selected.category, selected.name, record)) {
-    dialogs_.Show(CaseTreeModel::StoreFailure(store_.LastError()));
+  if (const Status replaced = store_.ReplaceCase(currentFile_, selected.category, selected.name, record); !replaced) {
+    dialogs_.Show(CaseTreeModel::StoreFailure(replaced.Message()));
     return;
   }
   dialogs_.Show(CaseTreeModel::NoteSaved());
@@ -138,9 +139,9 @@ void CaseTreeCommands::RenameCase() {
   const std::optional<std::string> name =
       AskName(dialogs_, CaseTreeModel::kRenameCasePrompt, selected.name, &CaseTreeModel::CheckCaseName);
   if (!name) return;
-  if (!store_.RenameCase(selected.category, selected.name, *name)) {
-    dialogs_.Show(store_.CaseExists(selected.category, *name) ? CaseTreeModel::CaseNameTaken()
-                                                              : CaseTreeModel::StoreFailure(store_.LastError()));
+  if (const Status renamed = store_.RenameCase(currentFile_, selected.category, selected.name, *name); !renamed) {
+    dialogs_.Show(renamed.Code() == StatusCode::NameTaken ? CaseTreeModel::CaseNameTaken()
+                                                          : CaseTreeModel::StoreFailure(renamed.Message()));
     return;
   }
   selected.node->setText(0, Q(*name));
@@ -154,8 +155,9 @@ void CaseTreeCommands::DeleteCase() {
     return;
   // A case already gone leaves the tree too; one the store could not delete
   // stays, with the reason.
-  if (!store_.DeleteCase(selected.category, selected.name) && !store_.LastError().empty()) {
-    dialogs_.Show(CaseTreeModel::StoreFailure(store_.LastError()));
+  const Status deleted = store_.DeleteCase(currentFile_, selected.category, selected.name);
+  if (!deleted && deleted.Code() != StatusCode::NotFound) {
+    dialogs_.Show(CaseTreeModel::StoreFailure(deleted.Message()));
     return;
   }
   delete selected.node;
@@ -166,13 +168,13 @@ void CaseTreeCommands::MoveCase(int category) {
   QTreeWidgetItem* target = tree_.RecordsNode()->child(category);
   if (!FindSelectedCase(selected) || !target) return;
   const std::string to = CaseTree::TextOf(target);
-  if (!store_.MoveCase(selected.category, selected.name, to)) {
-    if (store_.CaseExists(to, selected.name))
+  if (const Status moved = store_.MoveCase(currentFile_, selected.category, selected.name, to); !moved) {
+    if (moved.Code() == StatusCode::NameTaken)
       dialogs_.Show(CaseTreeModel::MoveRefused(to));
-    else if (!store_.LastError().empty())
-      dialogs_.Show(CaseTreeModel::StoreFailure(store_.LastError()));
-    else
+    else if (moved.Code() == StatusCode::NotFound)
       dialogs_.Show(CaseTreeModel::ReadFailed());
+    else
+      dialogs_.Show(CaseTreeModel::StoreFailure(moved.Message()));
     return;
   }
   delete selected.node;
@@ -186,11 +188,9 @@ void CaseTreeCommands::AddCategory() {
   const std::optional<std::string> name =
       AskName(dialogs_, CaseTreeModel::kAddCategoryPrompt, "", &CaseTreeModel::CheckCategoryName);
   if (!name) return;
-  if (!store_.AddCategory(*name)) {
-    std::vector<std::string> categories;
-    const bool refused = store_.FindCategory(*name) >= 0 ||
-                         (store_.ListCategories(categories) && categories.size() >= CaseStore::kMaxCategories);
-    dialogs_.Show(refused ? CaseTreeModel::CategoryRefused() : CaseTreeModel::StoreFailure(store_.LastError()));
+  if (const Status added = store_.AddCategory(currentFile_, *name); !added) {
+    const bool refused = added.Code() == StatusCode::NameTaken || added.Code() == StatusCode::TableFull;
+    dialogs_.Show(refused ? CaseTreeModel::CategoryRefused() : CaseTreeModel::StoreFailure(added.Message()));
     return;
   }
   tree_.AddCategoryNode(*name);
@@ -203,9 +203,9 @@ void CaseTreeCommands::RenameCategory() {
   const std::optional<std::string> name =
       AskName(dialogs_, CaseTreeModel::kRenameCategoryPrompt, old, &CaseTreeModel::CheckCategoryName);
   if (!name) return;
-  if (!store_.RenameCategory(old, *name)) {
-    dialogs_.Show(store_.FindCategory(*name) >= 0 ? CaseTreeModel::CategoryNameTaken()
-                                                  : CaseTreeModel::StoreFailure(store_.LastError()));
+  if (const Status renamed = store_.RenameCategory(currentFile_, old, *name); !renamed) {
+    dialogs_.Show(renamed.Code() == StatusCode::NameTaken ? CaseTreeModel::CategoryNameTaken()
+                                                          : CaseTreeModel::StoreFailure(renamed.Message()));
     return;
   }
   node->setText(0, Q(*name));
@@ -218,8 +218,10 @@ void CaseTreeCommands::DeleteCategory() {
   if (dialogs_.ShowMessage(CaseTreeModel::DeleteCategoryQuestion(name), DialogButtons::YesNo, DialogButton::No) !=
       DialogButton::Yes)
     return;
-  if (!store_.DeleteCategory(name) && !store_.LastError().empty()) {
-    dialogs_.Show(CaseTreeModel::StoreFailure(store_.LastError()));
+  // A category already gone leaves the tree too.
+  const Status deleted = store_.DeleteCategory(currentFile_, name);
+  if (!deleted && deleted.Code() != StatusCode::NotFound) {
+    dialogs_.Show(CaseTreeModel::StoreFailure(deleted.Message()));
     return;
   }
   delete node;
@@ -246,66 +248,59 @@ void CaseTreeCommands::SaveChartAsCase() {
     dialogs_.Show(CaseTreeModel::NeedCast());
     return;
   }
-  std::vector<std::string> categories;
-  if (!store_.ListCategories(categories) && !store_.LastError().empty()) {
-    dialogs_.Show(CaseTreeModel::StoreFailure(store_.LastError()));
+  const Result<std::vector<std::string>> categories = store_.ListCategories(currentFile_);
+  if (!categories) {
+    dialogs_.Show(CaseTreeModel::StoreFailure(categories.Message()));
     return;
   }
-  SaveCaseDialog dialog(categories, dialogs_, &window_);
+  SaveCaseDialog dialog(*categories, dialogs_, &window_);
   if (!dialog.Ask()) return;
   StoreChartAsCase(dialog.Category(), dialog.Note());
 }
 
 void CaseTreeCommands::StoreChartAsCase(const std::string& category, const std::string& note) {
-  using Result = CaseStore::AddResult;
   CaseRecord record = chart_.CaseToSave();
   record.note = note;
   const std::string name = chart_.CaseToSave().name;
-  // Set by the store only when the case went to (or was found in) a file
-  // other than the one the tree shows.
-  constexpr int kSameFile = -2;
-  int file = kSameFile;
-  switch (store_.AddCase(category, name, record, file)) {
-    case Result::Added:
-      if (QTreeWidgetItem* node = tree_.FindCategory(category)) {
-        node->setExpanded(true);
-        tree_.ShowNode(tree_.AddCaseNode(node, name));
-      }
-      return;
-    case Result::Duplicate: {
-      // Found in the file that takes over from a full one, the case is
-      // overwritten there and the tree shows that file, as the store does.
-      const bool elsewhere = file != kSameFile;
-      if (dialogs_.ShowMessage(CaseTreeModel::OverwriteQuestion(), DialogButtons::YesNo) != DialogButton::Yes) {
-        if (elsewhere) store_.Select(currentFile_);
+  const CaseStore::AddOutcome added = store_.AddCase(currentFile_, category, name, record);
+  // A full file hands new cases on: the case went to (or was found in)
+  // another file than the one the tree shows.
+  const bool elsewhere = added.handedOn;
+  switch (added.status.Code()) {
+    case StatusCode::Ok:
+      if (!elsewhere) {
+        if (QTreeWidgetItem* node = tree_.FindCategory(category)) {
+          node->setExpanded(true);
+          tree_.ShowNode(tree_.AddCaseNode(node, name));
+        }
         return;
       }
-      if (!store_.ReplaceCase(category, name, record)) {
-        dialogs_.Show(CaseTreeModel::StoreFailure(store_.LastError()));
-        if (elsewhere) store_.Select(currentFile_);
+      if (added.newFile) tree_.AddFileNode();
+      currentFile_ = added.newFile ? CaseStore::kNewestFile : added.file;
+      ShowFileCases();
+      tree_.ShowNode(tree_.FindCase(category, name));
+      return;
+    case StatusCode::NameTaken: {
+      // Found where the case would go, in this file or the one that takes
+      // over from it when it is full: overwritten there on yes, and the tree
+      // shows that file.
+      if (dialogs_.ShowMessage(CaseTreeModel::OverwriteQuestion(), DialogButtons::YesNo) != DialogButton::Yes) return;
+      if (const Status replaced = store_.ReplaceCase(added.file, category, name, record); !replaced) {
+        dialogs_.Show(CaseTreeModel::StoreFailure(replaced.Message()));
         return;
       }
       if (elsewhere) {
-        currentFile_ = file;
+        currentFile_ = added.file;
         ShowFileCases();
       }
       tree_.ShowNode(tree_.FindCase(category, name));
       return;
     }
-    case Result::AddedToNewFile:
-      tree_.AddFileNode();
-      [[fallthrough]];
-    case Result::AddedToOtherFile:
-      currentFile_ = file;
-      ShowFileCases();
-      tree_.ShowNode(tree_.FindCase(category, name));
-      return;
-    case Result::CategoryRefused:
+    case StatusCode::TableFull:
       dialogs_.Show(CaseTreeModel::FullFileRefused());
-      store_.Select(currentFile_);
       return;
-    case Result::Failed:
-      dialogs_.Show(CaseTreeModel::StoreFailure(store_.LastError()));
+    default:
+      dialogs_.Show(CaseTreeModel::StoreFailure(added.status.Message()));
       // The tree shows again what the file holds.
       ShowFileCases();
       return;
@@ -343,11 +338,11 @@ void CaseTreeCommands::ExportDataFiles() {
 void CaseTreeCommands::ClearDataFiles() {
   for (const Message& question : {StoreTransfer::ClearQuestion(), StoreTransfer::ClearConfirmation()})
     if (dialogs_.ShowMessage(question, DialogButtons::YesNo, DialogButton::No) != DialogButton::Yes) return;
-  std::string backup;
-  if (!store_.ClearAll(CaseStore::Removal::MoveToBackup, &backup)) {
-    dialogs_.Show(CaseTreeModel::StoreFailure("清除没有完成,数据文件没有改变。\n" + store_.LastError()));
+  const Result<std::string> backup = store_.ClearAll(CaseStore::Removal::MoveToBackup);
+  if (!backup) {
+    dialogs_.Show(CaseTreeModel::StoreFailure("清除没有完成,数据文件没有改变。\n" + backup.Message()));
     return;
   }
-  dialogs_.Show(StoreTransfer::Cleared(backup));
+  dialogs_.Show(StoreTransfer::Cleared(*backup));
   window_.close();
 }

@@ -62,8 +62,8 @@ void ChartCommands::CastChart() {
   }
   birth_ = birth;
   caseRecord_ = CaseRecordOf(birth_);
-  if (!engine_->CastNatal(birth_)) {
-    dialogs_.Show(Message{engine_->ErrorText(), "错误", MessageIcon::Error});
+  if (const Status cast = engine_->CastNatal(birth_); !cast) {
+    dialogs_.Show(Message{cast.Message(), "错误", MessageIcon::Error});
     return;
   }
   transit_.zone = static_cast<std::uint8_t>(birth_.zone);
@@ -80,8 +80,8 @@ void ChartCommands::CastTransitChart() {
   TransitTimeDialog dialog(transit_, dialogs_, &window_);
   if (dialog.exec() != QDialog::Accepted) return;
   transit_ = dialog.Moment();
-  if (!engine_->CastTransit(transit_)) {
-    dialogs_.Show(Message{engine_->ErrorText(), "错误", MessageIcon::Error});
+  if (const Status cast = engine_->CastTransit(transit_); !cast) {
+    dialogs_.Show(Message{cast.Message(), "错误", MessageIcon::Error});
     return;
   }
   wheel_.update();

@@ -305,9 +305,8 @@ WindowSettings MainWindow::CurrentSettings() const {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (opened_) {
-    std::string error;
-    if (!WriteWindowSettings(*settingsIni_, CurrentSettings(), error))
-      std::fprintf(stderr, "sidero: %s\n", error.c_str());
+    if (const Status written = WriteWindowSettings(*settingsIni_, CurrentSettings()); !written)
+      std::fprintf(stderr, "sidero: %s\n", written.Message().c_str());
   }
   event->accept();
 }

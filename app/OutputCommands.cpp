@@ -63,10 +63,9 @@ bool OutputCommands::MayWrite(const std::string& path) {
 }
 
 bool OutputCommands::WriteFile(const std::string& path, std::string_view bytes) {
-  std::string reason;
-  if (FileIo::WriteAtomically(path, bytes, &reason)) return true;
-  dialogs_.Show(Message{reason.empty() ? "无法写入文件“" + path + "”" : reason, "保存", MessageIcon::Error});
-  return false;
+  const Status written = FileIo::WriteAtomically(path, bytes);
+  if (!written) dialogs_.Show(Message{written.Message(), "保存", MessageIcon::Error});
+  return written.IsOk();
 }
 
 void OutputCommands::CopyPicture() { clipboard_.SetBitmap(BitmapOf(PictureImage(1))); }
@@ -154,11 +153,10 @@ void OutputCommands::ImportReport() {
   const std::optional<FileChoice> choice = dialogs_.AskOpenFile(request);
   if (!choice) return;
   // The pane changes only when the whole file has been read.
-  std::string bytes;
+  const Result<std::string> bytes = FileIo::ReadAll(choice->path);
   RtfDocument document;
   RtfReader reader;
-  if (FileIo::ReadAll(choice->path, bytes) != FileIo::ReadResult::Ok ||
-      !reader.Load(bytes, report_.DefaultFormat(), document)) {
+  if (!bytes || !reader.Load(*bytes, report_.DefaultFormat(), document)) {
     dialogs_.Show(ImportFailedMessage());
     return;
   }

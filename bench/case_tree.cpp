@@ -53,9 +53,8 @@ const std::string& FullDataFile() {
     CaseRecord r;
     r.year = 1985, r.month = 6, r.day = 15, r.hour = 8, r.minute = 30, r.male = true;
     r.longitude = 116.4f, r.latitude = 39.9f, r.zone = 8, r.note = "备注:";
-    int file = 0;
-    for (int c = 0; c < 10; ++c) store.AddCategory("类别" + std::to_string(c));
-    for (int i = 0; i < 300; ++i) store.AddCase("类别" + std::to_string(i % 10), "人" + std::to_string(i), r, file);
+    for (int c = 0; c < 10; ++c) (void)store.AddCategory(0, "类别" + std::to_string(c));
+    for (int i = 0; i < 300; ++i) (void)store.AddCase(0, "类别" + std::to_string(i % 10), "人" + std::to_string(i), r);
     return ReadAll(dir + "ming0.dat");
   }();
   return bytes;
@@ -116,14 +115,14 @@ void BM_SaveIntoA299CaseFile(benchmark::State& state) {
     // Back to 299 cases through the store, whose writes reach the disk before
     // the timing resumes.
     state.PauseTiming();
-    store.DeleteCase("类别3", "新人");
+    (void)store.DeleteCase(0, "类别3", "新人");
     cases.ShowFileCases();
     QApplication::processEvents();
     state.ResumeTiming();
     cases.StoreChartAsCase("类别3", "备注:");
     QApplication::processEvents();
   }
-  if (!store.CaseExists("类别3", "新人")) state.SkipWithError("not saved");
+  if (!store.CaseExists(0, "类别3", "新人")) state.SkipWithError("not saved");
 }
 BENCHMARK(BM_SaveIntoA299CaseFile)->Unit(benchmark::kMillisecond);
 

@@ -42,9 +42,9 @@ BENCHMARK(BM_NatalCastExact)->Unit(benchmark::kMillisecond);
 // already computed: classic Placidus, then exact houses of each system.
 void BM_ComputeChart(benchmark::State& state) {
   const ChineseCalendar calendar;
-  BirthTimes times;
-  std::string error;
-  if (!PrepareBirthTime(SampleBirth(), calendar, times, error)) state.SkipWithError("birth refused");
+  const Result<BirthTimes> prepared = PrepareBirthTime(SampleBirth(), calendar);
+  if (!prepared) state.SkipWithError("birth refused");
+  const BirthTimes times = prepared ? *prepared : BirthTimes{};
   const std::array<double, kBodyCount> longitudes = EphemerisPositions(times.referenceTime);
   ChartSettings settings;
   if (state.range(0) >= 0) {

@@ -2,6 +2,8 @@
 // QTextDocument) and the wheel as SVG and PDF.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include <QTextDocument>
 
 #include "chart/ChartEngine.h"
@@ -18,7 +20,9 @@ namespace {
 
 // A cast with the program's ephemeris and catalogue; the report is ~30 KB.
 struct Cast {
-  Cast() : picture(kPictureWidth, kPictureHeight), engine(report, picture) { engine.CastNatal(SampleBirth()); }
+  Cast() : picture(kPictureWidth, kPictureHeight), engine(report, picture) {
+    if (!engine.CastNatal(SampleBirth())) std::abort();
+  }
   MemoryRichText report;
   RecordingPicture picture;
   ChartEngine engine;

@@ -2,6 +2,8 @@
 // ascendant sign are found by stepping the sidereal angle) and the whole text.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include "chart/ChartEngine.h"
 #include "chart/ChartSummary.h"
 #include "chart/Report.h"
@@ -17,7 +19,7 @@ const Chart& SampleChart() {
     RecordingPicture picture(kPictureWidth, kPictureHeight);
     MemoryRichText pane;
     ChartEngine engine(pane, picture);
-    engine.CastNatal(SampleBirth());
+    if (!engine.CastNatal(SampleBirth())) std::abort();
     return engine.CurrentChart();
   }();
   return chart;

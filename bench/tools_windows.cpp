@@ -34,7 +34,7 @@ const std::string& ShippedTable() {
   static const TempFolder folder;
   static const std::string path = [] {
     const std::string file = folder.File("dili.ini");
-    FileIo::WriteAtomically(file, ShippedPlaceTable());
+    (void)FileIo::WriteAtomically(file, ShippedPlaceTable());
     return file;
   }();
   return path;

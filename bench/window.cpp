@@ -49,9 +49,8 @@ const TemporaryProgramFolder& ProgramWith300Cases() {
     r.longitude = 116.4f;
     r.latitude = 39.9f;
     r.zone = 8;
-    int file = 0;
-    for (int c = 0; c < 10; ++c) store.AddCategory("类别" + std::to_string(c));
-    for (int i = 0; i < 300; ++i) store.AddCase("类别" + std::to_string(i % 10), "人" + std::to_string(i), r, file);
+    for (int c = 0; c < 10; ++c) (void)store.AddCategory(0, "类别" + std::to_string(c));
+    for (int i = 0; i < 300; ++i) (void)store.AddCase(0, "类别" + std::to_string(i % 10), "人" + std::to_string(i), r);
     return true;
   }();
   (void)filled;

@@ -84,8 +84,8 @@ ChartHouses CastHouses(const ChartSettings& settings, const BirthTimes& times, d
 
 }  // namespace
 
-bool PrepareBirthTime(const BirthData& input, const ChineseCalendar& calendar, BirthTimes& out, std::string& error) {
-  error.clear();
+Result<BirthTimes> PrepareBirthTime(const BirthData& input, const ChineseCalendar& calendar) {
+  auto refuse = [](std::string_view why) { return Status(StatusCode::Invalid, std::string(why)); };
   BirthTimes t;
   t.birth = input;
   t.birth.zone = static_cast<std::int8_t>(ZoneHours(input.zone));
@@ -95,36 +95,22 @@ bool PrepareBirthTime(const BirthData& input, const ChineseCalendar& calendar, B
   }
   const BirthData& b = t.birth;
   // What the panel cannot produce but a caller might hand over directly.
-  if (b.zone < -12 || b.zone > 12) {
-    error = "不存在这个时区";
-    return false;
-  }
-  if (!(b.longitude > -180 && b.longitude < 180 && b.latitude > -90 && b.latitude < 90)) {
-    error = "经度在-180至180之间，纬度在-90至90之间";
-    return false;
-  }
+  if (b.zone < -12 || b.zone > 12) return refuse("不存在这个时区");
+  if (!(b.longitude > -180 && b.longitude < 180 && b.latitude > -90 && b.latitude < 90))
+    return refuse("经度在-180至180之间，纬度在-90至90之间");
   if (b.lunarInput) {
     const LunarDate lunar{b.year, b.month, b.day, b.hour, b.minute, static_cast<std::uint8_t>(b.leapMonth ? 1 : 0)};
     SolarDate solar{};
-    if (!calendar.LunarToSolar(lunar, b.leapMonth != 0, solar, error)) return false;
-    if (solar.year < 1900 || solar.year > 2050) {
-      error = kOutOfRangeText;
-      return false;
-    }
+    if (std::string why; !calendar.LunarToSolar(lunar, b.leapMonth != 0, solar, why)) return refuse(why);
+    if (solar.year < 1900 || solar.year > 2050) return refuse(kOutOfRangeText);
     t.solarDate = SolarDate{solar.year, solar.month, solar.day, b.hour, b.minute};
   } else {
     const SolarDate date{b.year, b.month, b.day, b.hour, b.minute};
-    if (!ExistingDate(calendar, date)) {
-      error = "不存在这个日期";
-      return false;
-    }
+    if (!ExistingDate(calendar, date)) return refuse("不存在这个日期");
     t.solarDate = date;
   }
   // Clock fields outside their ranges would carry into the next day silently.
-  if (!ExistingClockTime(t.solarDate.hour, t.solarDate.minute)) {
-    error = "不存在这个时间";
-    return false;
-  }
+  if (!ExistingClockTime(t.solarDate.hour, t.solarDate.minute)) return refuse("不存在这个时间");
   t.localTime =
       ClockReading{t.solarDate.year, t.solarDate.month, t.solarDate.day, t.solarDate.hour, t.solarDate.minute};
   t.referenceTime = ShiftedByMinutes(t.localTime, 60LL * (8 - b.zone));
@@ -132,13 +118,9 @@ bool PrepareBirthTime(const BirthData& input, const ChineseCalendar& calendar, B
   // The Chinese day begins at 23:00.
   SolarDate lunarDay = t.solarDate;
   if (lunarDay.hour == 23) calendar.NextDay(lunarDay);
-  if (lunarDay.year < 1900 || lunarDay.year > 2050) {
-    error = kOutOfRangeText;
-    return false;
-  }
+  if (lunarDay.year < 1900 || lunarDay.year > 2050) return refuse(kOutOfRangeText);
   t.lunarDate = calendar.SolarToLunar(lunarDay);
-  out = std::move(t);
-  return true;
+  return t;
 }
 
 ChartSettings ReadChartSettings(const std::string& path) {
@@ -157,14 +139,13 @@ ChartSettings ReadChartSettings(const std::string& path) {
   return s;
 }
 
-bool WriteChartSettings(const std::string& path, const ChartSettings& settings, std::string& error) {
+Status WriteChartSettings(const std::string& path, const ChartSettings& settings) {
   IniFile ini(path);
-  const bool ok = ini.WriteInteger("pan", "pos", settings.orb) &&
-                  ini.WriteInteger("pan", "bkcolor", static_cast<int>(settings.bkcolor)) &&
-                  ini.WriteInteger("pan", "line", settings.line ? 1 : 0) &&
-                  ini.WriteInteger("pan", kHouseMethodKey, static_cast<int>(settings.houseMethod)) &&
-                  ini.WriteInteger("pan", kHouseSystemKey, static_cast<int>(settings.houseSystem));
-  error = ok ? std::string() : ini.LastError();
+  Status ok = ini.WriteInteger("pan", "pos", settings.orb);
+  if (ok) ok = ini.WriteInteger("pan", "bkcolor", static_cast<int>(settings.bkcolor));
+  if (ok) ok = ini.WriteInteger("pan", "line", settings.line ? 1 : 0);
+  if (ok) ok = ini.WriteInteger("pan", kHouseMethodKey, static_cast<int>(settings.houseMethod));
+  if (ok) ok = ini.WriteInteger("pan", kHouseSystemKey, static_cast<int>(settings.houseSystem));
   return ok;
 }
 
@@ -212,25 +193,15 @@ void SetDailyMotions(Chart& chart, const std::array<double, kBodyCount>& before,
   }
 }
 
-bool PrepareTransit(const TransitTime& moment, const Chart& natal, const ChineseCalendar& calendar, TransitChart& out,
-                    std::string& error) {
+Result<TransitChart> PrepareTransit(const TransitTime& moment, const Chart& natal, const ChineseCalendar& calendar) {
+  auto refuse = [](std::string_view why) { return Status(StatusCode::Invalid, std::string(why)); };
   const SolarDate date{moment.year, moment.month, moment.day, moment.hour, moment.minute};
-  if (!ExistingDate(calendar, date) || !ExistingClockTime(moment.hour, moment.minute)) {
-    error = "不存在这个流年时间";
-    return false;
-  }
+  if (!ExistingDate(calendar, date) || !ExistingClockTime(moment.hour, moment.minute))
+    return refuse("不存在这个流年时间");
   const int zone = ZoneHours(moment.zone);
-  if (zone < -12 || zone > 12) {
-    error = "不存在这个时区";
-    return false;
-  }
+  if (zone < -12 || zone > 12) return refuse("不存在这个时区");
   const ClockReading local{moment.year, moment.month, moment.day, moment.hour, moment.minute};
   const long long reference = MinutesFromCivil(local) + 60LL * (8 - zone);
-  if (reference < MinutesFromCivil(natal.times.referenceTime)) {
-    error = "流年时间应大于出生时间。";
-    return false;
-  }
-  error.clear();
-  out = TransitChart{moment, zone, CivilFromMinutes(reference), {}};
-  return true;
+  if (reference < MinutesFromCivil(natal.times.referenceTime)) return refuse("流年时间应大于出生时间。");
+  return TransitChart{moment, zone, CivilFromMinutes(reference), {}};
 }

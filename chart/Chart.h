@@ -13,6 +13,7 @@
 
 #include "calendar/ChineseCalendar.h"
 #include "chart/ChartTypes.h"
+#include "platform/Status.h"
 
 // The times of a birth, prepared from its input.
 struct BirthTimes {
@@ -59,9 +60,9 @@ struct TransitChart {
   std::array<double, kBodyCount> longitudes{};  // each in [0, 360)
 };
 
-// Validates and prepares the times of a birth. On refusal returns false with
-// the user's message in `error`.
-bool PrepareBirthTime(const BirthData& input, const ChineseCalendar& calendar, BirthTimes& out, std::string& error);
+// Validates and prepares the times of a birth; Invalid with the user's
+// message when the birth cannot be cast.
+Result<BirthTimes> PrepareBirthTime(const BirthData& input, const ChineseCalendar& calendar);
 
 // The settings in the INI file at `path`, section "pan": "pos", "line",
 // "bkcolor", and the house setting "housemethod" (0 classic, 1 exact) and
@@ -70,8 +71,8 @@ bool PrepareBirthTime(const BirthData& input, const ChineseCalendar& calendar, B
 ChartSettings ReadChartSettings(const std::string& path);
 // Writes the five keys of `settings` into section "pan" of the INI file at
 // `path` ("line" as 1 or 0), creating the file if need be and leaving every
-// other line alone. False with the reason in `error` when it cannot.
-bool WriteChartSettings(const std::string& path, const ChartSettings& settings, std::string& error);
+// other line alone; the reason when it cannot.
+Status WriteChartSettings(const std::string& path, const ChartSettings& settings);
 // The data folder's set.ini.
 ChartSettings ReadProgramChartSettings();
 
@@ -89,6 +90,6 @@ void SetDailyMotions(Chart& chart, const std::array<double, kBodyCount>& before,
 std::vector<AspectPair> FindAspects(const std::array<BodyPosition, kBodyCount>& bodies, int orb);
 
 // Checks a transit moment against the natal chart: it must exist and not lie
-// before the birth. On success fills everything of `out` but the longitudes.
-bool PrepareTransit(const TransitTime& moment, const Chart& natal, const ChineseCalendar& calendar, TransitChart& out,
-                    std::string& error);
+// before the birth (Invalid with the user's message). The transit has
+// everything but the longitudes.
+Result<TransitChart> PrepareTransit(const TransitTime& moment, const Chart& natal, const ChineseCalendar& calendar);

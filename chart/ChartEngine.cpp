@@ -26,9 +26,10 @@ ChartSettings ChartEngine::CurrentSettings() const {
   return settings;
 }
 
-bool ChartEngine::CastNatal(const BirthData& birth) {
-  BirthTimes times;
-  if (!PrepareBirthTime(birth, calendar_, times, errorText_)) return false;
+Status ChartEngine::CastNatal(const BirthData& birth) {
+  const Result<BirthTimes> prepared = PrepareBirthTime(birth, calendar_);
+  if (!prepared) return prepared.GetStatus();
+  const BirthTimes& times = *prepared;
   const ChartSettings settings = CurrentSettings();
   chart_ = ComputeChart(times, positions_(times.referenceTime), settings, calendar_);
   // Each body's daily motion from its places a minute either side.
@@ -38,16 +39,14 @@ bool ChartEngine::CastNatal(const BirthData& birth) {
   mode_ = ChartMode::Natal;
   geometry_ = DrawChartPicture(chart_, nullptr, picture_.GetCanvas(), picture_.Width(), picture_.Height());
   ShowReport(reportPane_, ComposeReport(chart_, *catalogue_));
-  return true;
+  return Status::Success();
 }
 
-bool ChartEngine::CastTransit(const TransitTime& moment) {
-  if (mode_ == ChartMode::None) {
-    errorText_ = "请先排一个本命盘。";
-    return false;
-  }
-  TransitChart transit;
-  if (!PrepareTransit(moment, chart_, calendar_, transit, errorText_)) return false;
+Status ChartEngine::CastTransit(const TransitTime& moment) {
+  if (mode_ == ChartMode::None) return {StatusCode::Invalid, "请先排一个本命盘。"};
+  Result<TransitChart> prepared = PrepareTransit(moment, chart_, calendar_);
+  if (!prepared) return prepared.GetStatus();
+  TransitChart transit = std::move(prepared).Value();
   // The settings are read at every cast, so a change shows at the next one.
   chart_.settings = CurrentSettings();
   chart_.aspects = FindAspects(chart_.bodies, chart_.settings.orb);
@@ -56,7 +55,7 @@ bool ChartEngine::CastTransit(const TransitTime& moment) {
   transit_ = transit;
   mode_ = ChartMode::Transit;
   geometry_ = DrawChartPicture(chart_, &*transit_, picture_.GetCanvas(), picture_.Width(), picture_.Height());
-  return true;
+  return Status::Success();
 }
 
 std::string ChartEngine::HoverHint(int x, int y) const {

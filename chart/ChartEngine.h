@@ -20,6 +20,7 @@
 #include "chart/Wheel.h"
 #include "platform/Canvas.h"
 #include "platform/RichText.h"
+#include "platform/Status.h"
 
 class TextCatalogue;
 
@@ -37,14 +38,15 @@ class ChartEngine {
   ChartEngine(const ChartEngine&) = delete;
   ChartEngine& operator=(const ChartEngine&) = delete;
 
-  // Casts, draws and writes the report. False leaves picture, report, mode and
-  // chart as they were; ErrorText() says why.
-  bool CastNatal(const BirthData& birth);
-  // Redraws the last natal chart with the bodies of `moment` on an inner ring.
-  bool CastTransit(const TransitTime& moment);
+  // Casts, draws and writes the report. A refusal (Invalid, with the user's
+  // message) leaves picture, report, mode and chart as they were.
+  Status CastNatal(const BirthData& birth);
+  // Redraws the last natal chart with the bodies of `moment` on an inner ring;
+  // Invalid before the first natal chart and for a moment that cannot be
+  // cast.
+  Status CastTransit(const TransitTime& moment);
   // The hint for a point of the picture, from the chart it shows.
   std::string HoverHint(int x, int y) const;
-  const std::string& ErrorText() const { return errorText_; }
 
   // The chart as last cast (empty before the first cast).
   ChartMode Mode() const { return mode_; }
@@ -89,5 +91,4 @@ class ChartEngine {
   Chart chart_;
   std::optional<TransitChart> transit_;
   WheelGeometry geometry_;
-  std::string errorText_;
 };

@@ -252,9 +252,11 @@ int RunCast(const std::vector<std::string>& args) {
   }
   ChartEngine engine(report, *picture);
   engine.OverrideHouses(houseMethod, houseSystem);
-  if (!engine.CastNatal(birth)) return Refused(engine.ErrorText());
+  if (const Status cast = engine.CastNatal(birth); !cast) return Refused(cast.Message());
   const std::string reportText = report.Text();
-  if (transit && !engine.CastTransit(*transit)) return Refused(engine.ErrorText());
+  if (transit) {
+    if (const Status cast = engine.CastTransit(*transit); !cast) return Refused(cast.Message());
+  }
 
   const Chart& chart = engine.CurrentChart();
   for (int k = 0; k < kBodyCount; ++k) {
@@ -292,7 +294,7 @@ int RunCast(const std::vector<std::string>& args) {
   }
   if (!reportPath.empty()) {
     const std::string bytes = EndsWith(reportPath, ".rtf") ? Rtf::Write(ReportDocument(reportText)) : reportText + "\n";
-    if (!FileIo::WriteAtomically(reportPath, bytes)) {
+    if (!FileIo::WriteAtomically(reportPath, bytes).IsOk()) {
       std::fprintf(stderr, "无法写入命稿文件 %s\n", reportPath.c_str());
       status = 1;
     }

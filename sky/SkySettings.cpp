@@ -168,8 +168,8 @@ bool SaveSkySettings(const std::string& path, const SkySettings& s, std::string&
   };
   for (const auto& e : entries) {
     if (ini.ReadString(e.section, e.key, "\x01") == e.value) continue;
-    if (!ini.WriteString(e.section, e.key, e.value)) {
-      error = ini.LastError();
+    if (const Status written = ini.WriteString(e.section, e.key, e.value); !written) {
+      error = written.Message();
       return false;
     }
   }

@@ -1,6 +1,7 @@
 #include "store/CaseRecord.h"
 
 #include <bit>
+#include <tuple>
 
 #include "store/StoreFiles.h"
 
@@ -12,15 +13,16 @@ constexpr std::size_t kNoteField = 68, kNoteFieldSize = 1004;
 
 }  // namespace
 
-bool CaseRecord::ToBytes(std::string& out, std::string* error) const {
-  std::string categoryGbk, nameGbk, noteGbk;
-  if (!EncodeText(category, kCategoryBytes, "类别名", categoryGbk, error) ||
-      !EncodeText(name, kNameBytes, "姓名", nameGbk, error) ||
-      !EncodeText(note, kNoteBytes, "附加信息", noteGbk, error))
-    return false;
+Result<std::string> CaseRecord::ToBytes() const {
+  const Result<std::string> categoryGbk = EncodeText(category, kCategoryBytes, "类别名");
+  if (!categoryGbk) return categoryGbk;
+  const Result<std::string> nameGbk = EncodeText(name, kNameBytes, "姓名");
+  if (!nameGbk) return nameGbk;
+  const Result<std::string> noteGbk = EncodeText(note, kNoteBytes, "附加信息");
+  if (!noteGbk) return noteGbk;
   std::string b(kSize, '\0');
-  b.replace(kCategoryField, categoryGbk.size(), categoryGbk);
-  b.replace(kNameField, nameGbk.size(), nameGbk);
+  b.replace(kCategoryField, categoryGbk->size(), *categoryGbk);
+  b.replace(kNameField, nameGbk->size(), *nameGbk);
   PutI16(b, 40, year);
   PutI16(b, 42, month);
   PutI16(b, 44, day);
@@ -33,23 +35,22 @@ bool CaseRecord::ToBytes(std::string& out, std::string* error) const {
   PutI16(b, 56, city);
   PutU32(b, 60, std::bit_cast<std::uint32_t>(longitude));
   PutU32(b, 64, std::bit_cast<std::uint32_t>(latitude));
-  b.replace(kNoteField, noteGbk.size(), noteGbk);
+  b.replace(kNoteField, noteGbk->size(), *noteGbk);
   PutU32(b, 1072, static_cast<std::uint32_t>(bloodType));
   PutI16(b, 1086, zone);
-  out = std::move(b);
-  return true;
+  return b;
 }
 
-bool CaseRecord::FromBytes(std::string_view b, CaseRecord& out, std::string* error) {
-  if (b.size() != kSize) {
-    if (error) *error = "记录长度不对";
-    return false;
-  }
+Result<CaseRecord> CaseRecord::FromBytes(std::string_view b) {
+  if (b.size() != kSize) return Status(StatusCode::Damaged, "记录长度不对");
   CaseRecord r;
-  if (!DecodeText(SlotText(b, kCategoryField, kCategoryFieldSize), "类别名", r.category, error) ||
-      !DecodeText(SlotText(b, kNameField, kNameFieldSize), "姓名", r.name, error) ||
-      !DecodeText(SlotText(b, kNoteField, kNoteFieldSize), "附加信息", r.note, error))
-    return false;
+  for (auto [text, at, size, what] : {std::tuple{&r.category, kCategoryField, kCategoryFieldSize, "类别名"},
+                                      std::tuple{&r.name, kNameField, kNameFieldSize, "姓名"},
+                                      std::tuple{&r.note, kNoteField, kNoteFieldSize, "附加信息"}}) {
+    Result<std::string> decoded = DecodeText(SlotText(b, at, size), what);
+    if (!decoded) return decoded.GetStatus();
+    *text = std::move(decoded).Value();
+  }
   r.year = GetI16(b, 40);
   r.month = GetI16(b, 42);
   r.day = GetI16(b, 44);
@@ -64,6 +65,5 @@ bool CaseRecord::FromBytes(std::string_view b, CaseRecord& out, std::string* err
   r.latitude = std::bit_cast<float>(GetU32(b, 64));
   r.bloodType = static_cast<std::int32_t>(GetU32(b, 1072));
   r.zone = GetI16(b, 1086);
-  out = std::move(r);
-  return true;
+  return r;
 }

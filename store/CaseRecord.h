@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Status.h"
+
 // On disk a case is a record of 1140 bytes: little-endian numbers, GBK texts
 // zero-terminated in their slots, unused bytes zero.
 //
@@ -44,10 +46,10 @@ struct CaseRecord {
   std::int32_t bloodType = 0;  // 0 A, 1 B, 2 AB, 3 O
   std::int16_t zone = 0;       // index in the main window's zone list
 
-  // The record as stored. Fails (with a reason) when a text has no GBK form
-  // or is longer than its slot allows.
-  bool ToBytes(std::string& out, std::string* error = nullptr) const;
-  // Reads a stored record; fails when `bytes` is not 1140 bytes long or a
+  // The record as stored. Invalid when a text has no GBK form or is longer
+  // than its slot allows.
+  Result<std::string> ToBytes() const;
+  // Reads a stored record. Damaged when `bytes` is not 1140 bytes long or a
   // text is not GBK.
-  static bool FromBytes(std::string_view bytes, CaseRecord& out, std::string* error = nullptr);
+  static Result<CaseRecord> FromBytes(std::string_view bytes);
 };

@@ -32,19 +32,18 @@ WindowSettings ReadWindowSettings(const IniFile& ini) {
   return s;
 }
 
-bool WriteWindowSettings(IniFile& ini, const WindowSettings& s, std::string& error) {
-  bool ok = true;
+Status WriteWindowSettings(IniFile& ini, const WindowSettings& s) {
+  Status ok;
   if (s.state == WindowSettings::kNormal) {
-    ok = ok && ini.WriteInteger(kPlacement, "left", s.left);
-    ok = ok && ini.WriteInteger(kPlacement, "top", s.top);
-    ok = ok && ini.WriteInteger(kPlacement, "width", s.width);
-    ok = ok && ini.WriteInteger(kPlacement, "height", s.height);
+    if (ok) ok = ini.WriteInteger(kPlacement, "left", s.left);
+    if (ok) ok = ini.WriteInteger(kPlacement, "top", s.top);
+    if (ok) ok = ini.WriteInteger(kPlacement, "width", s.width);
+    if (ok) ok = ini.WriteInteger(kPlacement, "height", s.height);
   }
-  ok = ok && ini.WriteInteger(kPlacement, "state", s.state);
-  ok = ok && ini.WriteInteger(kPlacement, "treewid", s.treeWidth);
-  ok = ok && ini.WriteString(kReport, "fname", s.fontName);
-  ok = ok && ini.WriteInteger(kReport, "fsize", s.fontSize);
-  ok = ok && ini.WriteInteger(kReport, "bcolor", static_cast<int>(s.background));
-  if (!ok) error = ini.LastError();
+  if (ok) ok = ini.WriteInteger(kPlacement, "state", s.state);
+  if (ok) ok = ini.WriteInteger(kPlacement, "treewid", s.treeWidth);
+  if (ok) ok = ini.WriteString(kReport, "fname", s.fontName);
+  if (ok) ok = ini.WriteInteger(kReport, "fsize", s.fontSize);
+  if (ok) ok = ini.WriteInteger(kReport, "bcolor", static_cast<int>(s.background));
   return ok;
 }

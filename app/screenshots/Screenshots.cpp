@@ -136,8 +136,8 @@ bool SaveMainWindow(UserDialogs& dialogs, const QString& out) {
 
   // Cases in two categories, as a user keeps them.
   CaseStore store(ProgramFolder::DataPath());
-  store.AddCategory("家人");
-  store.AddCategory("朋友");
+  ok &= store.AddCategory(CaseStore::kNewestFile, "家人").IsOk();
+  ok &= store.AddCategory(CaseStore::kNewestFile, "朋友").IsOk();
   CaseTreeCommands& cases = parts.Cases();
   cases.BuildCaseTree();
   cases.StoreChartAsCase("家人", "备注:");

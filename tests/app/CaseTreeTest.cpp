@@ -2,6 +2,7 @@
 // commands on cases and categories, and saving a chart as a case.
 #include <QMenu>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "DialogHelpers.h"
 #include "WindowFixture.h"
@@ -69,11 +70,17 @@ class CaseTreeTest : public WindowTest {
     CaseCommands().SaveChartAsCase();
   }
 
-  // The store on disk with data file `file` selected (-1 the newest).
-  CaseStore& Store(int file = -1) {
+  // The store on disk.
+  CaseStore& Store() {
     store.emplace(DataFolder());
-    store->Select(file);
     return *store;
+  }
+  // Reads a case of data file `file` from the store on disk; false when it
+  // cannot.
+  bool Read(int file, const char* category, const char* name, CaseRecord& record) {
+    const Result<CaseRecord> read = Store().ReadCase(file, category, name);
+    if (read) record = *read;
+    return read.IsOk();
   }
   // Whether the tree's commands read the case it shows at (category, name):
   // opening it reads it from the file the tree shows (and casts it).
@@ -115,8 +122,8 @@ TEST_F(CaseTreeTest, ShowsEveryDataFileAndTheNewestsCasesAndADoubleClickShowsAno
   RightClick(Case("朋友", "李四"));
   dialogs.AnswerButton(DialogButton::Yes);
   CaseCommands().DeleteCase();
-  EXPECT_FALSE(Store(0).CaseExists("朋友", "李四"));
-  EXPECT_TRUE(Store(0).CaseExists("家人", "王五"));
+  EXPECT_FALSE(Store().CaseExists(0, "朋友", "李四"));
+  EXPECT_TRUE(Store().CaseExists(0, "家人", "王五"));
 
   // Double-clicking anything else changes nothing.
   tree.setCurrentItem(tree.RecordsNode());
@@ -163,14 +170,14 @@ TEST_F(CaseTreeTest, MovingACaseAndItsRefusal) {
   ASSERT_EQ(Tree().MoveMenu()->actions().size(), 1);
   Tree().MoveMenu()->actions()[0]->trigger();
   EXPECT_EQ(Shown(Tree()), (QStringList{Q("家人[李四]"), Q("朋友[李四,张三]")}));
-  EXPECT_TRUE(Store().CaseExists("朋友", "张三"));
+  EXPECT_TRUE(Store().CaseExists(-1, "朋友", "张三"));
 
   RightClick(Case("家人", "李四"));
   CaseCommands().MoveCase(1);
   EXPECT_EQ(dialogs.Messages(),
             (std::vector<Message>{{"朋友类中已有这个命例,不能覆盖！", "提示", MessageIcon::Information}}));
   EXPECT_EQ(Shown(Tree()), (QStringList{Q("家人[李四]"), Q("朋友[李四,张三]")}));
-  EXPECT_TRUE(Store().CaseExists("家人", "李四"));
+  EXPECT_TRUE(Store().CaseExists(-1, "家人", "李四"));
 
   // A case in the only category has nowhere to go.
   dialogs.Clear();
@@ -194,7 +201,7 @@ TEST_F(CaseTreeTest, RenamingACaseTakesOneToEightBytesInLowerCase) {
   EXPECT_EQ(box.title, "新姓名");
   EXPECT_EQ(box.prompt, "姓名最长不超过4个汉字");
   EXPECT_EQ(box.startValue, "张三");
-  EXPECT_TRUE(Store().CaseExists("家人", "zhang"));
+  EXPECT_TRUE(Store().CaseExists(-1, "家人", "zhang"));
   EXPECT_EQ(Tree().currentItem()->text(0), Q("zhang"));
 
   struct Step {
@@ -214,7 +221,7 @@ TEST_F(CaseTreeTest, RenamingACaseTakesOneToEightBytesInLowerCase) {
     CaseCommands().RenameCase();
     EXPECT_EQ(dialogs.Messages(), s.messages);
     EXPECT_EQ(Tree().currentItem()->text(0), Q(s.shownAfter));
-    EXPECT_TRUE(Store().CaseExists("家人", s.shownAfter));
+    EXPECT_TRUE(Store().CaseExists(-1, "家人", s.shownAfter));
   }
   // F2 asks the same.
   dialogs.Clear();
@@ -273,7 +280,7 @@ TEST_F(CaseTreeTest, CategoriesAreAddedRenamedAndDeleted) {
   dialogs.AnswerText("Family");
   CaseCommands().RenameCategory();
   EXPECT_EQ(Tree().currentItem()->text(0), Q("family"));
-  EXPECT_TRUE(Store().CaseExists("family", "张三"));
+  EXPECT_TRUE(Store().CaseExists(-1, "family", "张三"));
 
   // Deleting asks, no the default; Delete on the keyboard asks the same.
   dialogs.Clear();
@@ -287,8 +294,27 @@ TEST_F(CaseTreeTest, CategoriesAreAddedRenamedAndDeleted) {
   dialogs.AnswerButton(DialogButton::Yes);
   CaseCommands().DeleteCategory();
   EXPECT_EQ(Category("family"), nullptr);
-  EXPECT_EQ(Store().FindCategory("family"), -1);
-  EXPECT_FALSE(Store().CaseExists("family", "张三"));
+  EXPECT_EQ(std::ranges::count(Store().ListCategories(-1).Value(), "family"), 0);
+  EXPECT_FALSE(Store().CaseExists(-1, "family", "张三"));
+}
+
+TEST_F(CaseTreeTest, ACategoryGoneFromTheFileIsSaidSoOnRenameAndLeavesTheTreeOnDelete) {
+  WriteDataFile("ming.ind", Index({"ming0.dat"}));
+  WriteDataFile("ming0.dat", DataFile({"家人", "朋友"}, {{"家人", "张三"}}));
+  OpenWindow();
+  // Another program takes 朋友 out of the file while the tree shows it.
+  WriteDataFile("ming0.dat", DataFile({"家人"}, {{"家人", "张三"}}));
+  RightClick(Category("朋友"));
+  dialogs.AnswerText("同事");
+  CaseCommands().RenameCategory();
+  EXPECT_EQ(dialogs.Messages(), (std::vector<Message>{{"找不到原有的类别", "错误", MessageIcon::Error}}));
+  EXPECT_NE(Category("朋友"), nullptr);
+  dialogs.Clear();
+  dialogs.AnswerButton(DialogButton::Yes);
+  CaseCommands().DeleteCategory();
+  EXPECT_TRUE(dialogs.Messages().size() == 1);  // the question only
+  EXPECT_EQ(Category("朋友"), nullptr);
+  EXPECT_EQ(ReadDataFile("ming0.dat"), DataFile({"家人"}, {{"家人", "张三"}}));
 }
 
 TEST_F(CaseTreeTest, DeletingACaseAsksFirst) {
@@ -300,11 +326,11 @@ TEST_F(CaseTreeTest, DeletingACaseAsksFirst) {
   EXPECT_EQ(dialogs.History().at(0).message,
             (Message{"确定要删除\"家人->张三\"这条记录吗?", "注意", MessageIcon::Warning}));
   EXPECT_EQ(dialogs.History().at(0).defaultButton, DialogButton::No);
-  EXPECT_TRUE(Store().CaseExists("家人", "张三"));
+  EXPECT_TRUE(Store().CaseExists(-1, "家人", "张三"));
   dialogs.AnswerButton(DialogButton::Yes);
   QTest::keyClick(&Tree(), Qt::Key_Delete);
   EXPECT_EQ(Shown(Tree()), (QStringList{Q("家人[李四]")}));
-  EXPECT_FALSE(Store().CaseExists("家人", "张三"));
+  EXPECT_FALSE(Store().CaseExists(-1, "家人", "张三"));
 }
 
 TEST_F(CaseTreeTest, SavingAChartAsACase) {
@@ -330,7 +356,7 @@ TEST_F(CaseTreeTest, SavingAChartAsACase) {
   EXPECT_TRUE(Category("朋友")->isExpanded() && Tree().RecordsNode()->isExpanded() && Tree().Root()->isExpanded());
   Grab(w, "tree-after-save");
   CaseRecord stored;
-  ASSERT_TRUE(Store().ReadCase("朋友", "张三", stored));
+  ASSERT_TRUE(Read(-1, "朋友", "张三", stored));
   EXPECT_EQ(stored.note, "备注:");
   EXPECT_EQ(stored.year, 1985);
 
@@ -344,16 +370,14 @@ TEST_F(CaseTreeTest, SavingAChartAsACase) {
   SaveWithDialog(1);
   EXPECT_EQ(dialogs.History().at(0).message, (Message{"已有这个记录,是否覆盖?", "提示", MessageIcon::Warning}));
   EXPECT_EQ(dialogs.History().at(0).buttons, DialogButtons::YesNo);
-  ASSERT_TRUE(Store().ReadCase("朋友", "张三", stored));
+  ASSERT_TRUE(Read(-1, "朋友", "张三", stored));
   EXPECT_EQ(stored.year, 1985);
   dialogs.AnswerButton(DialogButton::Yes);
   SaveWithDialog(1);
-  ASSERT_TRUE(Store().ReadCase("朋友", "张三", stored));
+  ASSERT_TRUE(Read(-1, "朋友", "张三", stored));
   EXPECT_EQ(stored.year, 1990);
   EXPECT_EQ(Shown(Tree()), (QStringList{Q("家人[]"), Q("朋友[张三]")}));
-  std::vector<CaseRecord> all;
-  ASSERT_TRUE(Store().ReadCases(all));
-  EXPECT_EQ(all.size(), 1u);
+  EXPECT_EQ(Store().ReadCases(-1)->size(), 1u);
 }
 
 TEST_F(CaseTreeTest, TheSaveDialogWantsANote) {
@@ -387,14 +411,14 @@ TEST_F(CaseTreeTest, TheSaveDialogWantsANote) {
   });
   CaseCommands().SaveChartAsCase();
   CaseRecord stored;
-  ASSERT_TRUE(Store().ReadCase("家人", "张三", stored));
+  ASSERT_TRUE(Read(-1, "家人", "张三", stored));
   EXPECT_EQ(stored.note, "第一行\r\n第二行");
 
   // Cancelled: nothing saved.
   WhenModal<SaveCaseDialog>([](SaveCaseDialog& d) { d.cancelButton->click(); });
   Cast("李四");
   CaseCommands().SaveChartAsCase();
-  EXPECT_FALSE(Store().CaseExists("家人", "李四"));
+  EXPECT_FALSE(Store().CaseExists(-1, "家人", "李四"));
 }
 
 TEST_F(CaseTreeTest, SavingIntoAFullFileGoesToANewFileAndTheTreeFollows) {
@@ -408,7 +432,7 @@ TEST_F(CaseTreeTest, SavingIntoAFullFileGoesToANewFileAndTheTreeFollows) {
   EXPECT_EQ(CaseCommands().CurrentFile(), -1);
   EXPECT_EQ(Shown(Tree()), (QStringList{Q("家人[]"), Q("朋友[张三]")}));
   EXPECT_EQ(Tree().currentItem(), Case("朋友", "张三"));
-  EXPECT_TRUE(Store(1).CaseExists("朋友", "张三"));
+  EXPECT_TRUE(Store().CaseExists(1, "朋友", "张三"));
 }
 
 TEST_F(CaseTreeTest, SavingIntoAFullFileUsesAnOlderFileWithRoomOrRefuses) {
@@ -444,7 +468,7 @@ TEST_F(CaseTreeTest, SavingIntoAFullFileUsesAnOlderFileWithRoomOrRefuses) {
   EXPECT_EQ(CaseCommands().CurrentFile(), 1);
   EXPECT_EQ(Tree().currentItem(), Case("名人", "张三"));
   CaseRecord stored;
-  ASSERT_TRUE(Store().ReadCase("名人", "张三", stored));
+  ASSERT_TRUE(Read(-1, "名人", "张三", stored));
   EXPECT_EQ(stored.note, "新的");
   EXPECT_EQ(Shown(Tree()), (QStringList{Q("名人[张三]"), Q("朋友[张三]")}));
 
@@ -460,8 +484,8 @@ TEST_F(CaseTreeTest, SavingIntoAFullFileUsesAnOlderFileWithRoomOrRefuses) {
   EXPECT_EQ(dialogs.Messages(),
             (std::vector<Message>{{"当前文件已满,往新的文件中不能加入分类", "提示", MessageIcon::Error}}));
   EXPECT_EQ(CaseCommands().CurrentFile(), 0);
-  EXPECT_FALSE(Store(0).CaseExists("朋友", "张三"));
-  EXPECT_FALSE(Store(1).CaseExists("朋友", "张三"));
+  EXPECT_FALSE(Store().CaseExists(0, "朋友", "张三"));
+  EXPECT_FALSE(Store().CaseExists(1, "朋友", "张三"));
   EXPECT_TRUE(TreeReads("家人", "c0"));
 }
 
@@ -495,7 +519,7 @@ TEST_F(CaseTreeTest, OpeningACaseCastsItAndItsNoteCanBeChanged) {
   CaseCommands().EditCaseNote();
   EXPECT_EQ(dialogs.Messages(), (std::vector<Message>{{"完成修改", "完成", MessageIcon::Information}}));
   CaseRecord stored;
-  ASSERT_TRUE(Store().ReadCase("家人", "王五", stored));
+  ASSERT_TRUE(Read(-1, "家人", "王五", stored));
   EXPECT_EQ(stored.note, "备注:\r\n生于北京");
   EXPECT_EQ(stored.year, 1985);
 
@@ -506,7 +530,7 @@ TEST_F(CaseTreeTest, OpeningACaseCastsItAndItsNoteCanBeChanged) {
   EXPECT_TRUE(dialogs.History().empty());
 
   // A case gone from the file underneath: "读记录出错,请重试一次".
-  Store().DeleteCase("家人", "王五");
+  ASSERT_EQ(Store().DeleteCase(-1, "家人", "王五").Code(), StatusCode::Ok);
   CaseCommands().OpenCase();
   EXPECT_EQ(dialogs.Messages(), (std::vector<Message>{{"读记录出错,请重试一次", "重试", MessageIcon::Information}}));
 }

@@ -185,8 +185,7 @@ TEST_F(CastChartTest, AFailedCastKeepsTheLastChartAndSavingAndTransitsRefuse) {
   Chart().CastChart();
   EXPECT_FALSE(Chart().LastCastSucceeded());
   ASSERT_EQ(dialogs.Messages().size(), 1u);
-  EXPECT_EQ(dialogs.Messages()[0], (Message{Chart().Engine().ErrorText(), "错误", MessageIcon::Error}));
-  EXPECT_FALSE(Chart().Engine().ErrorText().empty());
+  EXPECT_EQ(dialogs.Messages()[0], (Message{"不存在这个日期", "错误", MessageIcon::Error}));
   EXPECT_EQ(Chart().Birth().name, "李四");
   EXPECT_EQ(Chart().CaseToSave().day, 31);
   EXPECT_EQ(Picture(), picture);

@@ -22,9 +22,7 @@ const Message kOverwrite{"文件已存在，要覆盖吗？", "保存", MessageI
 constexpr ColorRef kHeadingBlue = 0xFF0000;
 
 std::string Fixture(const std::string& name) {
-  std::string bytes;
-  FileIo::ReadAll(std::string(SIDERO_SOURCE_DIR) + "/tests/platform/data/" + name, bytes);
-  return bytes;
+  return FileIo::ReadAll(std::string(SIDERO_SOURCE_DIR) + "/tests/platform/data/" + name).Value();
 }
 
 RtfDocument ReadRtf(const std::string& bytes) {

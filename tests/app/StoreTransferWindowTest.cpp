@@ -122,7 +122,7 @@ TEST_F(StoreTransferWindowTest, ARefusedImportLeavesEveryFileOfTheDataFolderAsIt
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(Snapshot(folder) == before) << Names(Snapshot(folder));
   }
-  EXPECT_TRUE(CaseStore(DataFolder(), CaseStore::Access::ReadOnly).CaseExists("家人", "李四"));
+  EXPECT_TRUE(CaseStore(DataFolder(), CaseStore::Access::ReadOnly).CaseExists(CaseStore::kNewestFile, "家人", "李四"));
 }
 
 TEST_F(StoreTransferWindowTest, AWindowsDataFolderIsImportedAndItsCasesOpenAndCast) {
@@ -237,7 +237,7 @@ TEST_F(StoreTransferWindowTest, ClearingAsksTwiceKeepsABackupAndTheNextStartIsEm
   EXPECT_EQ(dialogs.Messages(), (std::vector<Message>{first, second}));
   EXPECT_EQ(dialogs.History()[1].defaultButton, DialogButton::No);
   EXPECT_TRUE(w.isVisible());
-  EXPECT_TRUE(CaseStore(DataFolder(), CaseStore::Access::ReadOnly).CaseExists("家人", "张三"));
+  EXPECT_TRUE(CaseStore(DataFolder(), CaseStore::Access::ReadOnly).CaseExists(CaseStore::kNewestFile, "家人", "张三"));
 
   const std::string old = ReadDataFile("ming0.dat");
   dialogs.Clear();

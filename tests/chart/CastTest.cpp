@@ -8,6 +8,7 @@
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
 #include "tests/support/RecordingCanvas.h"
+#include "tests/support/StatusPrinting.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -30,7 +31,7 @@ TEST_F(Cast, ZoneIndexesBecomeSignedHoursForTheChinaTimeReading) {
     BirthData birth = SampleBirth();
     birth.zone = static_cast<std::int8_t>(c.zone);
     asked.clear();
-    ASSERT_TRUE(engine.CastNatal(birth)) << engine.ErrorText();
+    ASSERT_EQ(engine.CastNatal(birth), Status());
     EXPECT_EQ(engine.ReferenceTime(), c.reference) << "zone " << c.zone;
     // The moment itself, then a minute either side for the daily motions.
     ASSERT_EQ(asked.size(), 3u);
@@ -62,16 +63,9 @@ TEST_F(Cast, RefusesDatesThatDoNotExistOrLieOutsideTheCalendar) {
     birth.day = static_cast<std::int16_t>(c.day);
     birth.hour = static_cast<std::int16_t>(c.hour);
     birth.minute = static_cast<std::int16_t>(c.minute);
-    const bool ok = engine.CastNatal(birth);
     const std::string label = std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day) +
                               " " + std::to_string(c.hour) + ":" + std::to_string(c.minute);
-    if (c.error) {
-      EXPECT_FALSE(ok) << label;
-      EXPECT_EQ(engine.ErrorText(), c.error) << label;
-    } else {
-      EXPECT_TRUE(ok) << label << ": " << engine.ErrorText();
-      EXPECT_EQ(engine.ErrorText(), "") << label;
-    }
+    EXPECT_EQ(engine.CastNatal(birth), c.error ? Status(StatusCode::Invalid, c.error) : Status()) << label;
   }
 }
 
@@ -105,7 +99,7 @@ TEST_F(Cast, ALunarBirthIsConvertedByTheCalendar) {
   birth.day = lunar.day;
   birth.hour = 9;
   birth.minute = 30;
-  ASSERT_TRUE(engine.CastNatal(birth)) << engine.ErrorText();
+  ASSERT_EQ(engine.CastNatal(birth), Status());
   EXPECT_EQ(engine.BirthSolarDate().year, 1985);
   EXPECT_EQ(engine.BirthSolarDate().month, 8);
   EXPECT_EQ(engine.BirthSolarDate().day, 20);
@@ -117,8 +111,7 @@ TEST_F(Cast, ALunarBirthIsConvertedByTheCalendar) {
   std::string message;
   ASSERT_FALSE(calendar.LunarToSolar(LunarDate{1800, birth.month, birth.day, 9, 30, birth.leapMonth},
                                      birth.leapMonth != 0, unused, message));
-  EXPECT_FALSE(engine.CastNatal(birth));
-  EXPECT_EQ(engine.ErrorText(), message);
+  EXPECT_EQ(engine.CastNatal(birth), Status(StatusCode::Invalid, message));
 }
 
 TEST_F(Cast, AMissingPlaceCastsForTheDefaultPlace) {
@@ -183,8 +176,7 @@ TEST_F(Cast, AFailedCastLeavesPictureReportAndModeAlone) {
   ASSERT_FALSE(reportBefore.empty());
   EXPECT_EQ(engine.HoverHint(187, 187), "◎生于双子座,主宰行星:水星");
 
-  EXPECT_FALSE(engine.CastNatal(birth));
-  EXPECT_EQ(engine.ErrorText(), "不存在这个日期");
+  EXPECT_EQ(engine.CastNatal(birth), Status(StatusCode::Invalid, "不存在这个日期"));
   EXPECT_EQ(engine.Mode(), ChartMode::Natal);
   EXPECT_EQ(Canvas().Ops().size(), opsBefore);
   EXPECT_EQ(report.Text(), reportBefore);
@@ -279,13 +271,12 @@ TEST_F(EngineBoundary, RefusesCoordinatesAndZonesOutsideTheirRanges) {
     birth.longitude = c.longitude;
     birth.latitude = c.latitude;
     birth.zone = static_cast<std::int8_t>(c.zone);
-    EXPECT_FALSE(engine.CastNatal(birth)) << c.longitude << " " << c.latitude << " " << c.zone;
-    EXPECT_EQ(engine.ErrorText(), c.error);
+    EXPECT_EQ(engine.CastNatal(birth), Status(StatusCode::Invalid, c.error))
+        << c.longitude << " " << c.latitude << " " << c.zone;
     EXPECT_TRUE(Canvas().Ops().empty());
   }
   ASSERT_TRUE(engine.CastNatal(SampleBirth()));
-  EXPECT_FALSE(engine.CastTransit(TransitTime{2020, 1, 1, 0, 0, 200}));
-  EXPECT_EQ(engine.ErrorText(), "不存在这个时区");
+  EXPECT_EQ(engine.CastTransit(TransitTime{2020, 1, 1, 0, 0, 200}), Status(StatusCode::Invalid, "不存在这个时区"));
 }
 
 }  // namespace
@@ -303,7 +294,7 @@ TEST_F(Cast, DailyMotionsMarkTheRetrogradePlanetsButNeverTheNodes) {
   birth.day = 15;
   birth.hour = 8;
   birth.minute = 30;
-  ASSERT_TRUE(engine.CastNatal(birth)) << engine.ErrorText();
+  ASSERT_EQ(engine.CastNatal(birth), Status());
   const struct {
     Body body;
     double speed;  // degrees per day

@@ -4,6 +4,7 @@
 
 #include "chart/Chart.h"
 #include "platform/IniFile.h"
+#include "tests/support/StatusPrinting.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -59,9 +60,7 @@ TEST(ChartSettings, TheWriterStoresItsKeysAndKeepsEverythingElse) {
   s.bkcolor = 0xC0CCD0;
   s.houseMethod = HouseMethod::Exact;
   s.houseSystem = HouseSystem::Regiomontanus;
-  std::string error;
-  ASSERT_TRUE(WriteChartSettings(path, s, error)) << error;
-  EXPECT_EQ(error, "");
+  ASSERT_EQ(WriteChartSettings(path, s), Status());
 
   const IniFile ini(path);
   EXPECT_EQ(ini.ReadString("pan", "pos", ""), "9");
@@ -83,16 +82,16 @@ TEST(ChartSettings, TheWriterStoresItsKeysAndKeepsEverythingElse) {
 
 TEST(ChartSettings, TheWriterCreatesAMissingFileAndReportsAFailedWrite) {
   TempFolder folder;
-  std::string error;
-  ASSERT_TRUE(WriteChartSettings(folder.File("set.ini"), ChartSettings{}, error)) << error;
+  ASSERT_EQ(WriteChartSettings(folder.File("set.ini"), ChartSettings{}), Status());
   const IniFile ini(folder.File("set.ini"));
   EXPECT_EQ(ini.ReadSection("pan"), (std::vector<std::string>{"pos", "bkcolor", "line", "housemethod", "housesystem"}));
   EXPECT_EQ(ini.ReadInteger("pan", "pos", 0), 5);
   EXPECT_EQ(ini.ReadInteger("pan", "bkcolor", 0), 0xFFFFFF);
   EXPECT_EQ(ini.ReadInteger("pan", "line", 1), 0);
 
-  EXPECT_FALSE(WriteChartSettings(folder.File("no-such-folder/set.ini"), ChartSettings{}, error));
-  EXPECT_NE(error, "");
+  const Status failed = WriteChartSettings(folder.File("no-such-folder/set.ini"), ChartSettings{});
+  EXPECT_EQ(failed.Code(), StatusCode::IoError);
+  EXPECT_NE(failed.Message(), "");
 }
 
 }  // namespace

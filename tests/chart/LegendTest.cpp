@@ -6,6 +6,7 @@
 
 #include "ChartFixture.h"
 #include "tests/support/RecordingCanvas.h"
+#include "tests/support/StatusPrinting.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ class Legend : public ChartTest {
     birth.day = d.day;
     birth.hour = 12;
     Canvas().Clear();
-    EXPECT_TRUE(engine.CastNatal(birth)) << engine.ErrorText();
+    EXPECT_EQ(engine.CastNatal(birth), Status());
     const auto lines = Canvas().TextsContaining("农历:");
     return lines.size() == 1 ? lines[0].text : std::string();
   }

@@ -15,6 +15,7 @@
 #include "platform/qt/QtFontNames.h"
 #include "platform/qt/QtRtf.h"
 #include "tests/support/RecordingCanvas.h"
+#include "tests/support/StatusPrinting.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -39,7 +40,7 @@ class ReportPdfTest : public ::testing::Test {
  protected:
   void SetUp() override {
     EnsureGuiApplication();
-    ASSERT_TRUE(engine.CastNatal(SampleBirth())) << engine.ErrorText();
+    ASSERT_EQ(engine.CastNatal(SampleBirth()), Status());
     QFont font;
     font.setFamilies(FamiliesForFontName("宋体"));
     font.setPointSize(10);

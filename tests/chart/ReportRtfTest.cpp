@@ -14,6 +14,7 @@
 #include "platform/Rtf.h"
 #include "platform/Utf8.h"
 #include "tests/support/RecordingCanvas.h"
+#include "tests/support/StatusPrinting.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -23,7 +24,7 @@ std::string RealReport() {
   MemoryRichText pane;
   RecordingPicture picture(kPictureWidth, kPictureHeight);
   ChartEngine engine(pane, picture);
-  EXPECT_TRUE(engine.CastNatal(SampleBirth())) << engine.ErrorText();
+  EXPECT_EQ(engine.CastNatal(SampleBirth()), Status());
   return pane.Text();
 }
 

@@ -186,7 +186,7 @@ TEST_F(Wheel, BoundaryLinesFromTheCentreAreDrawnOverTheCircles) {
   TempFolder folder;
   std::filesystem::create_directory(folder.Path() + "skydat");
   ProgramFolder::SetForTesting(folder.Path());
-  IniFile(folder.Path() + "skydat/set.ini").WriteInteger("pan", "line", 1);
+  ASSERT_TRUE(IniFile(folder.Path() + "skydat/set.ini").WriteInteger("pan", "line", 1));
   ASSERT_TRUE(engine.CastNatal(SampleBirth()));
   ProgramFolder::SetForTesting("");
 

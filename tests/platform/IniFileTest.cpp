@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "platform/Gbk.h"
+#include "tests/support/StatusPrinting.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -119,17 +122,18 @@ TEST_F(IniFileTest, Utf8FileWithByteOrderMarkIsReadAndKeptUtf8) {
 TEST_F(IniFileTest, RefusedWritesLeaveTheFileUnchanged) {
   const std::string original = "[a]\r\nx=1\r\n";
   dir.Write("t.ini", original);
-  EXPECT_FALSE(ini.WriteString("a", "y", "笑😀"));  // not encodable in GBK
-  EXPECT_FALSE(ini.LastError().empty());
-  EXPECT_FALSE(ini.WriteString("a", "y", "two\r\nlines"));
-  EXPECT_FALSE(ini.WriteString("a", "k=v", "1"));
-  EXPECT_FALSE(ini.WriteString("a]", "k", "1"));
-  EXPECT_FALSE(ini.WriteString("a", "", "1"));
+  const Status emoji = ini.WriteString("a", "y", "笑😀");  // not encodable in GBK
+  EXPECT_EQ(emoji.Code(), StatusCode::Invalid);
+  EXPECT_FALSE(emoji.Message().empty());
+  for (const auto& [section, key, value] : {std::tuple{"a", "y", "two\r\nlines"}, std::tuple{"a", "k=v", "1"},
+                                            std::tuple{"a]", "k", "1"}, std::tuple{"a", "", "1"}})
+    EXPECT_EQ(ini.WriteString(section, key, value).Code(), StatusCode::Invalid) << section << " " << key;
   EXPECT_EQ(dir.Read("t.ini"), original);
 
   IniFile nowhere(dir.File("no/such/folder/t.ini"));
-  EXPECT_FALSE(nowhere.WriteString("a", "x", "1"));
-  EXPECT_FALSE(nowhere.LastError().empty());
+  const Status failed = nowhere.WriteString("a", "x", "1");
+  EXPECT_EQ(failed.Code(), StatusCode::IoError);
+  EXPECT_FALSE(failed.Message().empty());
 }
 
 TEST_F(IniFileTest, FileThatIsNeitherGbkNorUtf8IsNotOverwritten) {
@@ -169,10 +173,10 @@ TEST_F(IniFileTest, AWriteNeverLeavesAFileThatCannotBeReadBack) {
     dir.Write("t.ini", c.file);
     const std::string before = dir.Read("t.ini"), k = ini.ReadString("a", "k", "(none)");
     ASSERT_NE(k, "(none)");
-    if (ini.WriteString("a", c.key, c.value)) {
+    if (const Status written = ini.WriteString("a", c.key, c.value)) {
       EXPECT_EQ(ini.ReadString("a", c.key, "(gone)"), c.value);
     } else {
-      EXPECT_FALSE(ini.LastError().empty());
+      EXPECT_FALSE(written.Message().empty());
       EXPECT_EQ(dir.Read("t.ini"), before);
     }
     EXPECT_EQ(ini.ReadString("a", "k", "(unreadable)"), k);

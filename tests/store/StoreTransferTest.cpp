@@ -9,6 +9,8 @@
 #include "store/CaseStore.h"
 #include "store/StoreTransfer.h"
 #include "tests/store/StoreFixtures.h"
+#include "tests/support/ScopedStoreFaults.h"
+#include "tests/support/StatusPrinting.h"
 
 using namespace fixtures;
 namespace fs = std::filesystem;
@@ -106,10 +108,8 @@ TEST(StoreTransfer, AnImportCopiesTheIndexAndItsFilesAndKeepsTheOldStoreInABacku
 
   // The imported store opens with its cases.
   CaseStore db(data.Path());
-  std::vector<std::string> files;
-  ASSERT_TRUE(db.ListFiles(files));
-  EXPECT_EQ(files.size(), 3u);
-  EXPECT_TRUE(db.Select(2) && db.CaseExists("类", "c1"));
+  EXPECT_EQ(db.ListFiles()->size(), 3u);
+  EXPECT_TRUE(db.CaseExists(2, "类", "c1"));
 }
 
 TEST(StoreTransfer, AnImportStoppedAtAnyStepLeavesTheStoreAsItWas) {
@@ -119,9 +119,11 @@ TEST(StoreTransfer, AnImportStoppedAtAnyStepLeavesTheStoreAsItWas) {
     LayCurrentStore(data);
     LaySource(source);
     const auto before = Snapshot(data);
-    StoreFaults::FailAfterSteps(steps);
-    const StoreTransfer::Outcome out = StoreTransfer::Import(source.Path(), data.Path());
-    StoreFaults::FailAfterSteps(-1);
+    StoreTransfer::Outcome out;
+    {
+      const ScopedStoreFaults faults(steps, 1);  // one step fails; the undo goes through the steps after it
+      out = StoreTransfer::Import(source.Path(), data.Path());
+    }
     if (out.ok) {
       EXPECT_GT(steps, 10);  // the failures were really tried at every step
       break;
@@ -171,9 +173,11 @@ TEST(StoreTransfer, AnExportThatFailsAtAnyStepLeavesTheTargetAsItWasAndSaysSo) {
     target.Write("ming.ind", "older index");
     target.Write("ming1.dat", "older file");
     const auto before = Snapshot(target);
-    StoreFaults::FailAfterSteps(steps);
-    const StoreTransfer::Outcome out = StoreTransfer::Export(data.Path(), target.Path());
-    StoreFaults::FailAfterSteps(-1);
+    StoreTransfer::Outcome out;
+    {
+      const ScopedStoreFaults faults(steps, 1);
+      out = StoreTransfer::Export(data.Path(), target.Path());
+    }
     if (out.ok) {
       EXPECT_EQ(steps, 11);  // a folder, four files written, two set aside, four renamed
       break;
@@ -215,15 +219,12 @@ TEST(StoreTransfer, ReplaceCaseRewritesACaseInItsPlace) {
   dir.Write("ming.ind", Index({"ming0.dat"}));
   dir.Write("ming0.dat", DataFile({"a"}, {{"a", "x"}, {"a", "y"}}));
   CaseStore db(dir.Path());
-  CaseRecord r;
-  ASSERT_TRUE(db.ReadCase("a", "x", r));
+  constexpr int kNewest = CaseStore::kNewestFile;
+  CaseRecord r = db.ReadCase(kNewest, "a", "x").Value();
   r.note = "新的备注\r\n第二行";
   r.category = "elsewhere";  // the store writes category and name itself
-  ASSERT_TRUE(db.ReplaceCase("a", "x", r)) << db.LastError();
-  CaseRecord back;
-  ASSERT_TRUE(db.ReadCase("a", "x", back));
-  EXPECT_EQ(back.note, "新的备注\r\n第二行");
-  EXPECT_EQ(db.FindCase("a", "x"), 0);  // still first
-  EXPECT_FALSE(db.ReplaceCase("a", "z", r));
-  EXPECT_EQ(db.LastError(), "找不到原有的数据");
+  ASSERT_EQ(db.ReplaceCase(kNewest, "a", "x", r), Status());
+  EXPECT_EQ(db.ReadCase(kNewest, "a", "x")->note, "新的备注\r\n第二行");
+  EXPECT_EQ((*db.ReadCases(kNewest))[0].name, "x");  // still first
+  EXPECT_EQ(db.ReplaceCase(kNewest, "a", "z", r), Status(StatusCode::NotFound, "找不到原有的数据"));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Gbk.h"
+#include "tests/support/StatusPrinting.h"
 #include "tests/support/TempFolder.h"
 
 TEST(WindowSettings, AMissingFileGivesTheDefaults) {
@@ -48,12 +49,11 @@ TEST(WindowSettings, ReadsEveryValueAndTakesTheDefaultForAnyItCannotUse) {
 TEST(WindowSettings, WritesThePlacementOnlyForANormalWindow) {
   TempFolder folder;
   IniFile ini(folder.File("zxinit.ini"));
-  std::string error;
-  ASSERT_TRUE(WriteWindowSettings(ini, WindowSettings{50, 60, 900, 700, 0, 120, "宋体", 11, 0x123456}, error));
+  ASSERT_EQ(WriteWindowSettings(ini, WindowSettings{50, 60, 900, 700, 0, 120, "宋体", 11, 0x123456}), Status());
   // The font name stays "宋体", in GBK as the file is.
   EXPECT_NE(folder.Read("zxinit.ini").find("fname=\xCB\xCE\xCC\xE5"), std::string::npos);
 
-  ASSERT_TRUE(WriteWindowSettings(ini, WindowSettings{0, 0, 1920, 1080, 2, 130, "宋体", 12, 0xC0CCD0}, error));
+  ASSERT_EQ(WriteWindowSettings(ini, WindowSettings{0, 0, 1920, 1080, 2, 130, "宋体", 12, 0xC0CCD0}), Status());
   EXPECT_EQ(ReadWindowSettings(ini), (WindowSettings{50, 60, 900, 700, 2, 130, "宋体", 12, 0xC0CCD0}));
   EXPECT_EQ(ini.ReadInteger("minggao", "bcolor", 0), 12635344);
 }
@@ -61,7 +61,7 @@ TEST(WindowSettings, WritesThePlacementOnlyForANormalWindow) {
 TEST(WindowSettings, AFileThatCannotBeWrittenSaysWhy) {
   TempFolder folder;
   IniFile ini(folder.File("missing-folder/zxinit.ini"));
-  std::string error;
-  EXPECT_FALSE(WriteWindowSettings(ini, WindowSettings{}, error));
-  EXPECT_FALSE(error.empty());
+  const Status failed = WriteWindowSettings(ini, WindowSettings{});
+  EXPECT_EQ(failed.Code(), StatusCode::IoError);
+  EXPECT_FALSE(failed.Message().empty());
 }
