@@ -140,13 +140,13 @@ ChartSettings ReadChartSettings(const std::string& path) {
 }
 
 Status WriteChartSettings(const std::string& path, const ChartSettings& settings) {
-  IniFile ini(path);
-  Status ok = ini.WriteInteger("pan", "pos", settings.orb);
-  if (ok) ok = ini.WriteInteger("pan", "bkcolor", static_cast<int>(settings.bkcolor));
-  if (ok) ok = ini.WriteInteger("pan", "line", settings.line ? 1 : 0);
-  if (ok) ok = ini.WriteInteger("pan", kHouseMethodKey, static_cast<int>(settings.houseMethod));
-  if (ok) ok = ini.WriteInteger("pan", kHouseSystemKey, static_cast<int>(settings.houseSystem));
-  return ok;
+  return IniFile(path).WriteValues({
+      {"pan", "pos", std::to_string(settings.orb)},
+      {"pan", "bkcolor", std::to_string(static_cast<int>(settings.bkcolor))},
+      {"pan", "line", settings.line ? "1" : "0"},
+      {"pan", std::string(kHouseMethodKey), std::to_string(static_cast<int>(settings.houseMethod))},
+      {"pan", std::string(kHouseSystemKey), std::to_string(static_cast<int>(settings.houseSystem))},
+  });
 }
 
 ChartSettings ReadProgramChartSettings() { return ReadChartSettings(ProgramFolder::DataPath() + "set.ini"); }

@@ -153,6 +153,11 @@ struct IniFile::Document {
     return -1;
   }
 
+  // Gives `key` of `section` the value `value` (names already looked up):
+  // the entry in place, or a new one at the end of its section, or a new
+  // section at the end of the file.
+  void Set(std::string_view section, std::string_view key, std::string_view value);
+
   // A new or changed line, ending with the file's line end.
   Line& Insert(std::size_t at, std::string text) {
     // The line before gets the line end it lacked as the last line.
@@ -293,37 +298,55 @@ bool IniFile::ValueExists(std::string_view section, std::string_view key) const 
   return Load(doc).IsOk() && doc.FindKey(section, key) >= 0;
 }
 
-Status IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-  section = LookupName(section);
-  key = LookupName(key);
-  if (section.empty() || key.empty() || !NameIsStorable(section) || !NameIsStorable(key) || !NameIsStorable(value) ||
-      section.find(']') != std::string_view::npos || key.find('=') != std::string_view::npos || key.front() == '[' ||
-      key.front() == ';' || key.front() == '#')
-    return {StatusCode::Invalid, "名称或数值中含有不能写入设置文件的字符"};
-  Document doc;
-  if (Status loaded = Load(doc); !loaded) return loaded;
-  long existing = doc.FindKey(section, key);
+namespace {
+
+// Whether a section, a key and a value can be written as they are: names not
+// empty, no line break anywhere, no "]" in a section name, no "=" in a key and
+// no key that would read as a section, a comment or nothing.
+bool IsStorable(std::string_view section, std::string_view key, std::string_view value) {
+  return !section.empty() && !key.empty() && NameIsStorable(section) && NameIsStorable(key) && NameIsStorable(value) &&
+         section.find(']') == std::string_view::npos && key.find('=') == std::string_view::npos && key.front() != '[' &&
+         key.front() != ';' && key.front() != '#';
+}
+
+}  // namespace
+
+void IniFile::Document::Set(std::string_view section, std::string_view key, std::string_view value) {
+  long existing = FindKey(section, key);
   if (existing >= 0) {
     // Replaced in place: the file's spelling of the key and the line's own
     // line end stay.
-    Line& line = doc.lines[static_cast<std::size_t>(existing)];
+    Line& line = lines[static_cast<std::size_t>(existing)];
     line.text = line.name + "=" + std::string(value);
     line.changed = true;
     Classify(line);
-  } else {
-    long h = doc.FindSection(section);
-    if (h < 0) {
-      doc.Insert(doc.lines.size(), "[" + std::string(section) + "]");
-      doc.Insert(doc.lines.size(), std::string(key) + "=" + std::string(value));
-    } else {
-      // After the last non-blank line of the section, so that blank lines
-      // separating it from the next section stay where they are.
-      std::size_t at = doc.SectionEnd(h);
-      while (at > static_cast<std::size_t>(h) + 1 && Trim(doc.lines[at - 1].text).empty()) --at;
-      doc.Insert(at, std::string(key) + "=" + std::string(value));
-    }
+    return;
   }
+  long h = FindSection(section);
+  if (h < 0) {
+    Insert(lines.size(), "[" + std::string(section) + "]");
+    Insert(lines.size(), std::string(key) + "=" + std::string(value));
+    return;
+  }
+  // After the last non-blank line of the section, so that blank lines
+  // separating it from the next section stay where they are.
+  std::size_t at = SectionEnd(h);
+  while (at > static_cast<std::size_t>(h) + 1 && Trim(lines[at - 1].text).empty()) --at;
+  Insert(at, std::string(key) + "=" + std::string(value));
+}
+
+Status IniFile::WriteValues(const std::vector<Value>& values) {
+  for (const Value& v : values)
+    if (!IsStorable(LookupName(v.section), LookupName(v.key), v.value))
+      return {StatusCode::Invalid, "名称或数值中含有不能写入设置文件的字符"};
+  Document doc;
+  if (Status loaded = Load(doc); !loaded) return loaded;
+  for (const Value& v : values) doc.Set(LookupName(v.section), LookupName(v.key), v.value);
   return Save(doc);
+}
+
+Status IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  return WriteValues({{std::string(section), std::string(key), std::string(value)}});
 }
 
 Status IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {

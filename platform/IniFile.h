@@ -58,6 +58,12 @@ class IniFile {
   // be stored: a line break in it, "]" in a section name, "=" in a key
   // (Invalid).
   Status WriteString(std::string_view section, std::string_view key, std::string_view value);
+  // Several values in one replacement of the file, in their order (a key
+  // given twice takes the later value): all of them, or on a refusal none.
+  struct Value {
+    std::string section, key, value;
+  };
+  Status WriteValues(const std::vector<Value>& values);
   Status WriteInteger(std::string_view section, std::string_view key, int value);
   Status WriteBool(std::string_view section, std::string_view key, bool value);
   // Removing what is not there succeeds and leaves the file alone.

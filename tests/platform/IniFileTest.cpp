@@ -49,6 +49,19 @@ TEST_F(IniFileTest, WritesReplaceInPlaceAppendToSectionAndAddSectionsAtTheEnd) {
   EXPECT_EQ(ini.ReadSection("a"), (std::vector<std::string>{"x", "y", "new"}));
 }
 
+TEST_F(IniFileTest, SeveralValuesAreOneWriteAllOrNone) {
+  dir.Write("t.ini", "[a]\r\nx=1\r\n");
+  ASSERT_EQ(ini.WriteValues({{"a", "x", "2"}, {"b", "y", "3"}, {"a", "z", "4"}, {"b", "y", "5"}}), Status());
+  EXPECT_EQ(dir.Read("t.ini"), "[a]\r\nx=2\r\nz=4\r\n[b]\r\ny=5\r\n");  // a key twice: the later value
+
+  // One value that cannot be stored, whether by its name or its text: none is
+  // written.
+  const std::string before = dir.Read("t.ini");
+  EXPECT_EQ(ini.WriteValues({{"a", "x", "9"}, {"a", "k=v", "1"}}).Code(), StatusCode::Invalid);
+  EXPECT_EQ(ini.WriteValues({{"a", "x", "9"}, {"a", "y", "笑😀"}}).Code(), StatusCode::Invalid);
+  EXPECT_EQ(dir.Read("t.ini"), before);
+}
+
 TEST_F(IniFileTest, KeepsLineEndingsAndAFileWithoutFinalNewline) {
   dir.Write("t.ini", "[a]\nx=1");
   ASSERT_TRUE(ini.WriteString("a", "y", "2"));

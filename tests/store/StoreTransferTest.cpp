@@ -189,6 +189,29 @@ TEST(StoreTransfer, AnExportThatFailsAtAnyStepLeavesTheTargetAsItWasAndSaysSo) {
   }
 }
 
+TEST(StoreTransfer, AnExportWhoseUndoFailsSaysWhereTheTargetsFilesAre) {
+  // ming1.dat will not come in, and the target's own ming1.dat, set aside,
+  // will not go back: it waits in the folder the message names.
+  TempFolder data, target;
+  LaySource(data);
+  target.Write("ming.ind", "older index");
+  target.Write("ming1.dat", "older file");
+  StoreTransfer::Outcome out;
+  {
+    const ScopedStoreFaults faults(7, 2);  // a folder, four writes, ming0.dat in, ming1.dat aside
+    out = StoreTransfer::Export(data.Path(), target.Path());
+  }
+  ASSERT_FALSE(out.ok);
+  const std::string& text = out.message.text;
+  const std::size_t at = text.find("已移出的文件在“");
+  ASSERT_NE(at, std::string::npos) << text;
+  const std::string rest = text.substr(at + std::string("已移出的文件在“").size());
+  const std::string kept = rest.substr(0, rest.find("”"));
+  EXPECT_EQ(target.Read(fs::relative(kept, target.Path()).string() + "/ming1.dat.old"), "older file");
+  EXPECT_EQ(target.Read("ming.ind"), "older index");
+  EXPECT_FALSE(fs::exists(target.File("ming0.dat")));  // the one moved in went back out
+}
+
 TEST(StoreTransfer, AnExportRefusesTheDataFolderItselfAndAStoreWithoutFiles) {
   TempFolder data, target;
   LaySource(data);
