@@ -7,12 +7,14 @@
 #include "app/MainWindow.h"
 #include "app/WheelView.h"
 #include "app/dialogs/TransitTimeDialog.h"
+#include "chart/Chart.h"
 #include "chart/ChartEngine.h"
 #include "platform/UserDialogs.h"
 
-ChartCommands::ChartCommands(UserDialogs& dialogs, BirthPanel& panel, WheelView& wheel, QTabWidget& pages,
-                             RichText& report, QWidget& window)
+ChartCommands::ChartCommands(std::string settingsPath, UserDialogs& dialogs, BirthPanel& panel, WheelView& wheel,
+                             QTabWidget& pages, RichText& report, QWidget& window)
     : QObject(&window),
+      settingsPath_(std::move(settingsPath)),
       dialogs_(dialogs),
       panel_(panel),
       wheel_(wheel),
@@ -62,7 +64,7 @@ void ChartCommands::CastChart() {
   }
   birth_ = birth;
   caseRecord_ = CaseRecordOf(birth_);
-  if (const Status cast = engine_->CastNatal(birth_); !cast) {
+  if (const Status cast = engine_->CastNatal(birth_, ReadChartSettings(settingsPath_)); !cast) {
     dialogs_.Show(Message{cast.Message(), "错误", MessageIcon::Error});
     return;
   }
@@ -80,7 +82,7 @@ void ChartCommands::CastTransitChart() {
   TransitTimeDialog dialog(transit_, dialogs_, &window_);
   if (dialog.exec() != QDialog::Accepted) return;
   transit_ = dialog.Moment();
-  if (const Status cast = engine_->CastTransit(transit_); !cast) {
+  if (const Status cast = engine_->CastTransit(transit_, ReadChartSettings(settingsPath_)); !cast) {
     dialogs_.Show(Message{cast.Message(), "错误", MessageIcon::Error});
     return;
   }

@@ -29,10 +29,11 @@ class ChartCommands : public QObject {
   Q_OBJECT
 
  public:
-  // `window` holds the controls and parents the transit dialog; everything
-  // given must outlive the commands.
-  ChartCommands(UserDialogs& dialogs, BirthPanel& panel, WheelView& wheel, QTabWidget& pages, RichText& report,
-                QWidget& window);
+  // Each cast reads the chart settings from `settingsPath` (set.ini), so that
+  // a change shows at the next cast. `window` holds the controls and parents
+  // the transit dialog; everything given must outlive the commands.
+  ChartCommands(std::string settingsPath, UserDialogs& dialogs, BirthPanel& panel, WheelView& wheel, QTabWidget& pages,
+                RichText& report, QWidget& window);
   ~ChartCommands() override;
 
   // The moment the transit dialog offers until a chart is cast: `now`, on
@@ -68,6 +69,7 @@ class ChartCommands : public QObject {
   void CastTransitChart();
 
  private:
+  std::string settingsPath_;
   UserDialogs& dialogs_;
   BirthPanel& panel_;
   WheelView& wheel_;

@@ -105,7 +105,8 @@ MainWindow::MainWindow(const DesktopPorts& ports, QWidget* parent)
   FillSectionList();
   wheelView_->DrawBlank();
 
-  chart_ = std::make_unique<ChartCommands>(dialogs_, *panel_, *wheelView_, *pages_, *reportText_, *this);
+  chart_ = std::make_unique<ChartCommands>(dataFolder_ + "set.ini", dialogs_, *panel_, *wheelView_, *pages_,
+                                           *reportText_, *this);
   cases_ = std::make_unique<CaseTreeCommands>(dataFolder_, dialogs_, *caseTree_, *panel_, *chart_, *statusText_, *this);
   output_ = std::make_unique<OutputCommands>(dialogs_, ports.clipboard, ports.printer, *reportPane_, *chart_, *this);
 
@@ -353,7 +354,7 @@ void MainWindow::OpenCalendar() {
 }
 
 void MainWindow::OpenChartSettings() {
-  // The engine reads the settings at its next cast; the chart on screen stays.
+  // The next cast reads the settings; the chart on screen stays.
   ChartSettingsDialog dialog(dataFolder_ + "set.ini", dialogs_, this);
   dialog.exec();
 }

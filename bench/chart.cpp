@@ -11,6 +11,13 @@
 
 namespace {
 
+// Placidus cusps to convergence at the sidereal time of the moment.
+ChartSettings ExactHouses() {
+  ChartSettings settings;
+  settings.houseMethod = HouseMethod::Exact;
+  return settings;
+}
+
 void BM_NatalCast(benchmark::State& state) {
   QtPicture picture(kPictureWidth, kPictureHeight);
   MemoryRichText report;
@@ -29,10 +36,9 @@ void BM_NatalCastExact(benchmark::State& state) {
   QtPicture picture(kPictureWidth, kPictureHeight);
   MemoryRichText report;
   ChartEngine engine(report, picture);
-  engine.OverrideHouses(HouseMethod::Exact, HouseSystem::Placidus);
   const BirthData birth = SampleBirth();
   for (auto _ : state) {
-    if (!engine.CastNatal(birth)) state.SkipWithError("cast refused");
+    if (!engine.CastNatal(birth, ExactHouses())) state.SkipWithError("cast refused");
     benchmark::DoNotOptimize(report.Length());
   }
 }
@@ -85,11 +91,10 @@ void BM_NatalCastRecordedExact(benchmark::State& state) {
   RecordingPicture picture(kPictureWidth, kPictureHeight);
   MemoryRichText report;
   ChartEngine engine(report, picture);
-  engine.OverrideHouses(HouseMethod::Exact, HouseSystem::Placidus);
   const BirthData birth = SampleBirth();
   for (auto _ : state) {
     picture.Recording().Clear();
-    if (!engine.CastNatal(birth)) state.SkipWithError("cast refused");
+    if (!engine.CastNatal(birth, ExactHouses())) state.SkipWithError("cast refused");
   }
 }
 BENCHMARK(BM_NatalCastRecordedExact)->Unit(benchmark::kMillisecond);

@@ -6,7 +6,6 @@
 #include "chart/HouseSystems.h"
 #include "chart/Houses.h"
 #include "platform/IniFile.h"
-#include "platform/ProgramFolder.h"
 
 namespace {
 
@@ -148,8 +147,6 @@ Status WriteChartSettings(const std::string& path, const ChartSettings& settings
       {"pan", std::string(kHouseSystemKey), std::to_string(static_cast<int>(settings.houseSystem))},
   });
 }
-
-ChartSettings ReadProgramChartSettings() { return ReadChartSettings(ProgramFolder::DataPath() + "set.ini"); }
 
 std::vector<AspectPair> FindAspects(const std::array<BodyPosition, kBodyCount>& bodies, int orb) {
   std::vector<AspectPair> pairs;

@@ -73,8 +73,6 @@ ChartSettings ReadChartSettings(const std::string& path);
 // `path` ("line" as 1 or 0), creating the file if need be and leaving every
 // other line alone; the reason when it cannot.
 Status WriteChartSettings(const std::string& path, const ChartSettings& settings);
-// The data folder's set.ini.
-ChartSettings ReadProgramChartSettings();
 
 // The chart of prepared birth times with the body longitudes (degrees, Body
 // order) of their reference time.

@@ -14,23 +14,10 @@ void ChartEngine::SetPositionSource(PositionSource source) {
 
 void ChartEngine::SetCatalogue(const TextCatalogue& catalogue) { catalogue_ = &catalogue; }
 
-void ChartEngine::OverrideHouses(std::optional<HouseMethod> method, std::optional<HouseSystem> system) {
-  houseMethod_ = method;
-  houseSystem_ = system;
-}
-
-ChartSettings ChartEngine::CurrentSettings() const {
-  ChartSettings settings = ReadProgramChartSettings();
-  if (houseMethod_) settings.houseMethod = *houseMethod_;
-  if (houseSystem_) settings.houseSystem = *houseSystem_;
-  return settings;
-}
-
-Status ChartEngine::CastNatal(const BirthData& birth) {
+Status ChartEngine::CastNatal(const BirthData& birth, const ChartSettings& settings) {
   const Result<BirthTimes> prepared = PrepareBirthTime(birth, calendar_);
   if (!prepared) return prepared.GetStatus();
   const BirthTimes& times = *prepared;
-  const ChartSettings settings = CurrentSettings();
   chart_ = ComputeChart(times, positions_(times.referenceTime), settings, calendar_);
   // Each body's daily motion from its places a minute either side.
   const long long moment = MinutesFromCivil(times.referenceTime);
@@ -42,23 +29,28 @@ Status ChartEngine::CastNatal(const BirthData& birth) {
   return Status::Success();
 }
 
-Status ChartEngine::CastTransit(const TransitTime& moment) {
+Status ChartEngine::CastTransit(const TransitTime& moment, const ChartSettings& settings) {
   if (mode_ == ChartMode::None) return {StatusCode::Invalid, "请先排一个本命盘。"};
   Result<TransitChart> prepared = PrepareTransit(moment, chart_, calendar_);
   if (!prepared) return prepared.GetStatus();
   TransitChart transit = std::move(prepared).Value();
-  // The settings are read at every cast, so a change shows at the next one.
-  chart_.settings = CurrentSettings();
-  chart_.aspects = FindAspects(chart_.bodies, chart_.settings.orb);
+  // The wheel's options and the orb follow the settings of this cast; the
+  // house setting stays the one the natal houses were reckoned with.
+  Chart shown = chart_;
+  shown.settings.orb = settings.orb;
+  shown.settings.line = settings.line;
+  shown.settings.bkcolor = settings.bkcolor;
+  shown.aspects = FindAspects(shown.bodies, shown.settings.orb);
   const std::array<double, kBodyCount> longitudes = positions_(transit.referenceTime);
   for (int k = 0; k < kBodyCount; ++k) transit.longitudes[k] = NormalizedLongitude(longitudes[k]);
+  transitChart_ = std::move(shown);
   transit_ = transit;
   mode_ = ChartMode::Transit;
-  geometry_ = DrawChartPicture(chart_, &*transit_, picture_.GetCanvas(), picture_.Width(), picture_.Height());
+  geometry_ = DrawChartPicture(transitChart_, &*transit_, picture_.GetCanvas(), picture_.Width(), picture_.Height());
   return Status::Success();
 }
 
 std::string ChartEngine::HoverHint(int x, int y) const {
   if (mode_ == ChartMode::None) return " ";
-  return WheelHint(chart_, geometry_, *catalogue_, x, y);
+  return WheelHint(CurrentChart(), geometry_, *catalogue_, x, y);
 }

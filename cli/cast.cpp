@@ -15,6 +15,7 @@
 #include "cli/Command.h"
 #include "platform/FileIo.h"
 #include "platform/NumberText.h"
+#include "platform/ProgramFolder.h"
 #include "platform/RichText.h"
 #include "platform/Rtf.h"
 #include "platform/qt/QtCanvas.h"
@@ -250,12 +251,16 @@ int RunCast(const std::vector<std::string>& args) {
   } else {
     picture = &blank.emplace(kPictureWidth, kPictureHeight);
   }
+  // The data folder's chart settings, the house options winning over its
+  // house setting.
+  ChartSettings settings = ReadChartSettings(ProgramFolder::DataPath() + "set.ini");
+  if (houseMethod) settings.houseMethod = *houseMethod;
+  if (houseSystem) settings.houseSystem = *houseSystem;
   ChartEngine engine(report, *picture);
-  engine.OverrideHouses(houseMethod, houseSystem);
-  if (const Status cast = engine.CastNatal(birth); !cast) return Refused(cast.Message());
+  if (const Status cast = engine.CastNatal(birth, settings); !cast) return Refused(cast.Message());
   const std::string reportText = report.Text();
   if (transit) {
-    if (const Status cast = engine.CastTransit(*transit); !cast) return Refused(cast.Message());
+    if (const Status cast = engine.CastTransit(*transit, settings); !cast) return Refused(cast.Message());
   }
 
   const Chart& chart = engine.CurrentChart();

@@ -6,7 +6,6 @@
 
 #include "ChartFixture.h"
 #include "platform/IniFile.h"
-#include "platform/ProgramFolder.h"
 #include "tests/support/RecordingCanvas.h"
 #include "tests/support/StatusPrinting.h"
 #include "tests/support/TempFolder.h"
@@ -186,22 +185,20 @@ TEST_F(Cast, AFailedCastLeavesPictureReportAndModeAlone) {
   EXPECT_NE(engine.HoverHint(187 - 134, 187), " ");
 }
 
-TEST_F(Cast, ReadsTheChartSettingsAtEveryCast) {
-  TempFolder folder;
-  std::filesystem::create_directory(folder.Path() + "skydat");
-  ProgramFolder::SetForTesting(folder.Path());
-
+TEST_F(Cast, CastsWithTheSettingsItIsGiven) {
   ASSERT_TRUE(engine.CastNatal(SampleBirth()));
   EXPECT_EQ(engine.Settings().orb, 5);
   EXPECT_EQ(engine.Settings().line, 0);
   EXPECT_EQ(engine.Settings().bkcolor, 0xFFFFFFu);
 
-  IniFile ini(folder.Path() + "skydat/set.ini");
+  // As the window and sidero-cli read them from set.ini.
+  TempFolder folder;
+  IniFile ini(folder.File("set.ini"));
   ASSERT_TRUE(ini.WriteInteger("pan", "pos", 0x103));  // only the low byte counts
   ASSERT_TRUE(ini.WriteInteger("pan", "line", 1));
   ASSERT_TRUE(ini.WriteInteger("pan", "bkcolor", 0xC0CCD0));
   Canvas().Clear();
-  ASSERT_TRUE(engine.CastNatal(SampleBirth()));
+  ASSERT_TRUE(engine.CastNatal(SampleBirth(), ReadChartSettings(folder.File("set.ini"))));
   EXPECT_EQ(engine.Settings().orb, 3);
   EXPECT_EQ(engine.Settings().line, 1);
   const auto shapes = Canvas().OpsOf(RecordingCanvas::Kind::Rectangle);
@@ -209,39 +206,47 @@ TEST_F(Cast, ReadsTheChartSettingsAtEveryCast) {
   EXPECT_EQ(shapes[0].brush, 0xC0CCD0u);
   EXPECT_EQ(shapes[0].x2, 537);
   EXPECT_EQ(shapes[0].y2, 445);
-  ProgramFolder::SetForTesting("");
 }
 
-TEST_F(Cast, CastsWithTheFilesHouseSettingUnlessOverridden) {
-  TempFolder folder;
-  std::filesystem::create_directory(folder.Path() + "skydat");
-  ProgramFolder::SetForTesting(folder.Path());
+TEST_F(Cast, CastsWithTheHouseSettingItIsGiven) {
   ASSERT_TRUE(engine.CastNatal(SampleBirth()));
   EXPECT_EQ(engine.CurrentChart().houseMethod, HouseMethod::Classic);
   EXPECT_EQ(engine.CurrentChart().houseSystem, HouseSystem::Placidus);
   const auto classic = engine.Cusps();
 
-  IniFile ini(folder.Path() + "skydat/set.ini");
-  ASSERT_TRUE(ini.WriteInteger("pan", "housemethod", 1));
-  ASSERT_TRUE(ini.WriteInteger("pan", "housesystem", 4));
-  ASSERT_TRUE(engine.CastNatal(SampleBirth()));
+  ChartSettings settings;
+  settings.houseMethod = HouseMethod::Exact;
+  settings.houseSystem = HouseSystem::Porphyry;
+  ASSERT_TRUE(engine.CastNatal(SampleBirth(), settings));
   EXPECT_EQ(engine.CurrentChart().houseMethod, HouseMethod::Exact);
   EXPECT_EQ(engine.CurrentChart().houseSystem, HouseSystem::Porphyry);
   EXPECT_NE(engine.Cusps(), classic);
-
-  // sidero-cli's options win over the file, each on its own.
-  engine.OverrideHouses(HouseMethod::Classic, std::nullopt);
-  ASSERT_TRUE(engine.CastNatal(SampleBirth()));
-  EXPECT_EQ(engine.CurrentChart().houseMethod, HouseMethod::Classic);
-  EXPECT_EQ(engine.CurrentChart().houseSystem, HouseSystem::Porphyry);
-  engine.OverrideHouses(std::nullopt, HouseSystem::Placidus);
-  ASSERT_TRUE(engine.CastNatal(SampleBirth()));
-  EXPECT_EQ(engine.CurrentChart().houseMethod, HouseMethod::Exact);
-  EXPECT_EQ(engine.CurrentChart().houseSystem, HouseSystem::Placidus);
-  engine.OverrideHouses(HouseMethod::Classic, HouseSystem::Placidus);
   ASSERT_TRUE(engine.CastNatal(SampleBirth()));
   EXPECT_EQ(engine.Cusps(), classic);
-  ProgramFolder::SetForTesting("");
+}
+
+TEST_F(Cast, ATransitWithOtherSettingsLeavesTheNatalChartAsCastAndStaysConsistent) {
+  ASSERT_TRUE(engine.CastNatal(SampleBirth()));
+  const Chart natal = engine.NatalChart();
+  // set.ini changed between the two casts: another orb and house method.
+  ChartSettings later;
+  later.orb = 12;
+  later.line = 1;
+  later.houseMethod = HouseMethod::Exact;
+  later.houseSystem = HouseSystem::Koch;
+  ASSERT_TRUE(engine.CastTransit(TransitTime{2020, 1, 1, 12, 0, 8}, later));
+  // The natal chart is as it was cast.
+  EXPECT_EQ(engine.NatalChart().settings.orb, natal.settings.orb);
+  EXPECT_EQ(engine.NatalChart().aspects, natal.aspects);
+  // The chart shown draws with the new wheel options and orb, and its house
+  // setting is the one its houses were reckoned with.
+  const Chart& shown = engine.CurrentChart();
+  EXPECT_EQ(shown.settings.orb, 12);
+  EXPECT_EQ(shown.settings.line, 1);
+  EXPECT_EQ(shown.settings.houseMethod, shown.houseMethod);
+  EXPECT_EQ(shown.settings.houseSystem, shown.chosenHouseSystem);
+  EXPECT_EQ(shown.cusps, natal.cusps);
+  EXPECT_GE(shown.aspects.size(), natal.aspects.size());  // a wider orb finds no fewer
 }
 
 }  // namespace

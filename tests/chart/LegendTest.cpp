@@ -168,9 +168,11 @@ TEST_F(Legend, AHouseSystemThatFallsBackSaysSoUnderTheAngles) {
   ASSERT_NE(note, nullptr);
   EXPECT_EQ(note->x1, 315);
   EXPECT_EQ(note->y1, 4 + 4 * 15);  // the line under the midheaven, above the body list
-  engine.OverrideHouses(HouseMethod::Exact, HouseSystem::Koch);
+  ChartSettings koch;
+  koch.houseMethod = HouseMethod::Exact;
+  koch.houseSystem = HouseSystem::Koch;
   Canvas().Clear();
-  ASSERT_TRUE(engine.CastNatal(birth));
+  ASSERT_TRUE(engine.CastNatal(birth, koch));
   EXPECT_TRUE(HasText("极圈内无科赫制宫位，改用等宫制"));
   // A transit over that chart keeps the note.
   Canvas().Clear();

@@ -5,7 +5,6 @@
 
 #include "ChartFixture.h"
 #include "platform/IniFile.h"
-#include "platform/ProgramFolder.h"
 #include "tests/support/RecordingCanvas.h"
 #include "tests/support/TempFolder.h"
 
@@ -183,12 +182,9 @@ TEST_F(Wheel, HouseNumbersSitMidwayInTheirHouses) {
 }
 
 TEST_F(Wheel, BoundaryLinesFromTheCentreAreDrawnOverTheCircles) {
-  TempFolder folder;
-  std::filesystem::create_directory(folder.Path() + "skydat");
-  ProgramFolder::SetForTesting(folder.Path());
-  ASSERT_TRUE(IniFile(folder.Path() + "skydat/set.ini").WriteInteger("pan", "line", 1));
-  ASSERT_TRUE(engine.CastNatal(SampleBirth()));
-  ProgramFolder::SetForTesting("");
+  ChartSettings settings;
+  settings.line = 1;
+  ASSERT_TRUE(engine.CastNatal(SampleBirth(), settings));
 
   const auto& ops = Canvas().Ops();
   std::size_t lastCircle = 0, fromCentre = 0;

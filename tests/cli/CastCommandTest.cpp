@@ -85,8 +85,10 @@ TEST(CastCommand, CastsTheChosenHouseMethodAndSystem) {
     MemoryRichText report;
     RecordingPicture picture(kPictureWidth, kPictureHeight);
     ChartEngine engine(report, picture);
-    engine.OverrideHouses(c.method, c.system);
-    ASSERT_TRUE(engine.CastNatal(birth));
+    ChartSettings settings;
+    if (c.method) settings.houseMethod = *c.method;
+    if (c.system) settings.houseSystem = *c.system;
+    ASSERT_TRUE(engine.CastNatal(birth, settings));
     const std::vector<std::string> lines = r.Lines();
     ASSERT_GE(lines.size(), 27u);
     EXPECT_EQ(lines[12], "asc\t" + Fixed4(engine.Ascendant().longitude)) << c.houses;
