@@ -9,11 +9,6 @@
 
 #include "cli/Command.h"
 
-std::vector<CliCommand>& CliCommands() {
-  static std::vector<CliCommand> commands;
-  return commands;
-}
-
 namespace {
 
 bool IsHelp(const char* arg) {

@@ -1,17 +1,15 @@
 // The birth panel and CastChart: every check in order with its message, the
 // place lists, loading a case, the year field, Enter, and the clock notices.
 #include <QTabWidget>
+#include <map>
 
 #include "WindowFixture.h"
 #include "app/WheelView.h"
 #include "chart/ChartEngine.h"
 #include "platform/Gbk.h"
+#include "tests/support/BirthRefusals.h"
 
 namespace {
-
-const char* kFormat =
-    "例如:东经117度48分,北纬25度42分,就按以下格式输入:\n 经度=117:48  纬度=25:42\n"
-    "注意:东经为正，西经为负。北纬为正，南纬为负。";
 
 // A place table with a plain province, one without cities, one south and
 // west, and one with a value that is no number.
@@ -34,75 +32,40 @@ class CastChartTest : public WindowTest {
 
 }  // namespace
 
-TEST_F(CastChartTest, EachCheckRefusesWithItsMessageInOrder) {
+TEST_F(CastChartTest, EachCheckRefusesWithItsMessageAndFocusesItsField) {
   OpenActive();
   BirthPanel& p = Panel();
-  struct Case {
-    const char* name;
-    const char* year;
-    const char* longitude;
-    const char* latitude;
-    Message message;
-    QWidget* focus;
-  };
-  const Message name{"姓名不能含有'*' 和 '|'", "提示", MessageIcon::Information};
-  const Message year{"年份最大范围1900-2050", "年份错误", MessageIcon::Warning};
-  const Message format{kFormat, "格式错误", MessageIcon::Error};
-  const Message longitude{"经度在-180至180之间", "经度错误", MessageIcon::Error};
-  const Message latitude{"纬度在-90至90之间", "纬度错误", MessageIcon::Error};
-  const Message minutes{"分数在0-59", "格式错误", MessageIcon::Error};
-  const Message invalid{"经度在-180至180之间，纬度在-90至90之间", "数据无效", MessageIcon::Error};
-  for (const Case& c : {
-           Case{"", "1985", "116:24", "39:54", {"姓名不能为空", "提示", MessageIcon::Information}, p.nameEdit},
-           Case{"张*", "1985", "116:24", "39:54", name, p.nameEdit},
-           Case{"张|", "1985", "116:24", "39:54", name, p.nameEdit},
-           // A name GBK cannot hold, and one longer than 8 GBK bytes.
-           Case{"张😀",
-                "1985",
-                "116:24",
-                "39:54",
-                {"姓名中的“😀”无法保存，请换一种写法", "提示", MessageIcon::Information},
-                p.nameEdit},
-           Case{"张三李四王",
-                "1985",
-                "116:24",
-                "39:54",
-                {"姓名最长8个字节(4个汉字)", "提示", MessageIcon::Information},
-                p.nameEdit},
-           // The name check comes first.
-           Case{"", "abcd", "12", "39:54", {"姓名不能为空", "提示", MessageIcon::Information}, p.nameEdit},
-           Case{"张三", "19a5", "116:24", "39:54", year, p.yearField},
-           Case{"张三", "1899", "12", "39:54", year, p.yearField},
-           Case{"张三", "2051", "116:24", "39:54", year, p.yearField},
-           Case{"张三", "1985", "12", "39:54", format, p.longitudeEdit},
-           Case{"张三", "1985", "12:", "39:54", format, p.longitudeEdit},
-           Case{"张三", "1985", "1230", "39:54", format, p.longitudeEdit},
-           Case{"张三", "1985", "116:24", "3:", format, p.latitudeEdit},
-           Case{"张三", "1985", ":30", "39:54", longitude, p.longitudeEdit},
-           Case{"张三", "1985", "181:00", "39:54", longitude, p.longitudeEdit},
-           Case{"张三", "1985", "120:-5", "39:54", minutes, p.longitudeEdit},
-           Case{"张三", "1985", "120:60", "39:54", minutes, p.longitudeEdit},
-           Case{"张三", "1985", "120:00", "91:00", latitude, p.latitudeEdit},
-           Case{"张三", "1985", "120:00", "30:-5", minutes, p.latitudeEdit},
-           Case{"张三", "1985", "180:00", "39:54", invalid, nullptr},
-           Case{"张三", "1985", "-180:00", "39:54", invalid, nullptr},
-           Case{"张三", "1985", "120:00", "90:00", invalid, nullptr},
-       }) {
+  const std::map<BirthField, QWidget*> focus = {{BirthField::Name, p.nameEdit},
+                                                {BirthField::Year, p.yearField},
+                                                {BirthField::Longitude, p.longitudeEdit},
+                                                {BirthField::Latitude, p.latitudeEdit}};
+  for (const BirthRefusal& r : BirthRefusals()) {
+    EnterBirth();  // the sample birth, as SamplePanelInput() has it
     p.castButton->setFocus();
-    p.nameEdit->setText(Q(c.name));
-    p.yearField->SetText(Q(c.year));
-    p.longitudeEdit->setText(Q(c.longitude));
-    p.latitudeEdit->setText(Q(c.latitude));
+    const QString value = QString::fromStdString(r.value);
+    switch (r.text) {
+      case PanelText::Name:
+        p.nameEdit->setText(value);
+        break;
+      case PanelText::Year:
+        p.yearField->SetText(value);
+        break;
+      case PanelText::Longitude:
+        p.longitudeEdit->setText(value);
+        break;
+      case PanelText::Latitude:
+        p.latitudeEdit->setText(value);
+        break;
+    }
     dialogs.Clear();
     p.castButton->click();
-    const std::string what = std::string(c.name) + " " + c.year + " " + c.longitude + " " + c.latitude;
-    ASSERT_EQ(dialogs.Messages().size(), 1u) << what;
-    EXPECT_EQ(dialogs.Messages()[0], c.message) << what;
-    EXPECT_EQ(dialogs.History()[0].buttons, DialogButtons::Ok) << what;
-    if (c.focus) {
-      EXPECT_EQ(QApplication::focusWidget(), c.focus) << what;
+    ASSERT_EQ(dialogs.Messages().size(), 1u) << Label(r);
+    EXPECT_EQ(dialogs.Messages()[0], r.message) << Label(r);
+    EXPECT_EQ(dialogs.History()[0].buttons, DialogButtons::Ok) << Label(r);
+    if (r.focus != BirthField::None) {
+      EXPECT_EQ(QApplication::focusWidget(), focus.at(r.focus)) << Label(r);
     }
-    EXPECT_FALSE(Chart().LastCastSucceeded()) << what;
+    EXPECT_FALSE(Chart().LastCastSucceeded()) << Label(r);
   }
 }
 

@@ -3,12 +3,14 @@
 // copies exactly the index and the files it lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/Clock.h"
 #include "store/CaseStore.h"
 #include "store/StoreTransfer.h"
 #include "tests/store/StoreFixtures.h"
+#include "tests/support/ScopedGlobals.h"
 #include "tests/support/ScopedStoreFaults.h"
 #include "tests/support/StatusPrinting.h"
 
@@ -84,11 +86,10 @@ TEST(StoreTransfer, AnImportCopiesTheIndexAndItsFilesAndKeepsTheOldStoreInABacku
   LayCurrentStore(data);
   LaySource(source);
   const auto old = Snapshot(data);
-  LocalDateTime when;
-  when.year = 2024, when.month = 5, when.day = 17, when.hour = 14, when.minute = 35, when.second = 9;
-  Clock::Set(when);
-  const StoreTransfer::Outcome out = StoreTransfer::Import(source.Path(), data.Path());
-  Clock::Reset();
+  const StoreTransfer::Outcome out = [&] {
+    const ScopedClock clock(FixedMoment(2024, 5, 17, 14, 35, 9));
+    return StoreTransfer::Import(source.Path(), data.Path());
+  }();
   ASSERT_TRUE(out.ok) << out.message.text;
   EXPECT_EQ(out.backupFolder, data.File("backup-20240517-143509"));
   EXPECT_EQ(out.message.text, "成功导入，请重启软件！\n原有的数据文件已移到“" + out.backupFolder + "”目录中。");
@@ -133,6 +134,54 @@ TEST(StoreTransfer, AnImportStoppedAtAnyStepLeavesTheStoreAsItWas) {
     EXPECT_TRUE(Snapshot(data) == before) << Names(Snapshot(data));
     ASSERT_LT(steps, 40);
   }
+}
+
+TEST(StoreTransfer, AnImportWhoseUndoFailsLosesNoFileAndSaysWhereTheyAre) {
+  // Two steps fail in a row at every place in turn: a step and, where it is
+  // one, the first rename of its undo. No file of the old store is lost: each
+  // is in the data folder or in the folder the message names.
+  bool undoFailed = false;
+  for (int steps = 0; steps < 40; ++steps) {
+    SCOPED_TRACE(steps);
+    TempFolder data, source;
+    LayCurrentStore(data);
+    LaySource(source);
+    const auto before = Snapshot(data);
+    StoreTransfer::Outcome out;
+    {
+      const ScopedStoreFaults faults(steps, 2);
+      out = StoreTransfer::Import(source.Path(), data.Path());
+    }
+    if (out.ok) break;
+    const std::size_t at = out.message.text.find("已移出的文件在“");
+    if (at == std::string::npos) {
+      // The old store as it was; copies of the new one whose removal failed
+      // too wait in the import's folder, which the next start removes, and
+      // an empty backup folder may stay.
+      const auto all = Snapshot(data);
+      auto now = all;
+      std::erase_if(now, [&all](const auto& entry) {
+        const bool emptyBackup = entry.first.starts_with("backup-") && entry.second == "(folder)" &&
+                                 std::none_of(all.begin(), all.end(), [&entry](const auto& other) {
+                                   return other.first.starts_with(entry.first + "/");
+                                 });
+        return entry.first.starts_with(".ming-import-") || emptyBackup;
+      });
+      EXPECT_TRUE(now == before) << Names(Snapshot(data));
+      continue;
+    }
+    undoFailed = true;
+    const std::string rest = out.message.text.substr(at + std::string("已移出的文件在“").size());
+    const std::string kept = fs::relative(rest.substr(0, rest.find("”")), data.Path()).string();
+    const auto after = Snapshot(data);
+    for (const char* name : {"ming.ind", "ming0.dat", "ming1.dat"}) {
+      const auto here = after.find(name), there = after.find(kept + "/" + name);
+      const bool found = (here != after.end() && here->second == before.at(name)) ||
+                         (there != after.end() && there->second == before.at(name));
+      EXPECT_TRUE(found) << name << " in " << Names(after);
+    }
+  }
+  EXPECT_TRUE(undoFailed);  // the branch was reached
 }
 
 TEST(StoreTransfer, AnImportKeepsDataFilesThatTheOldIndexDidNotList) {
