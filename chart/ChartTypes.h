@@ -119,6 +119,8 @@ struct ChartSettings {
   ColorRef bkcolor = kDefaultBackground;            // "bkcolor"
   HouseMethod houseMethod = HouseMethod::Classic;   // "housemethod"
   HouseSystem houseSystem = HouseSystem::Placidus;  // "housesystem"
+
+  bool operator==(const ChartSettings&) const = default;
 };
 
 enum class ChartMode { None = 0, Natal = 1, Transit = 2 };

@@ -106,12 +106,7 @@ TEST_F(ChartSettingsDialogTest, TheColourChooserStartsAtTheSwatchAndConfirmWrite
   dialog->methodBox->setCurrentIndex(1);
   dialog->systemBox->setCurrentIndex(1);
   dialog->okButton->click();
-  const ChartSettings written = ReadChartSettings(SettingsPath());
-  EXPECT_EQ(written.orb, 8);
-  EXPECT_EQ(written.line, 1);
-  EXPECT_EQ(written.bkcolor, 0xE1F8FFu);
-  EXPECT_EQ(written.houseMethod, HouseMethod::Exact);
-  EXPECT_EQ(written.houseSystem, HouseSystem::Koch);
+  EXPECT_EQ(ReadChartSettings(SettingsPath()), (ChartSettings{8, 1, 0xE1F8FF, HouseMethod::Exact, HouseSystem::Koch}));
 }
 
 TEST_F(ChartSettingsDialogTest, AFileThatCannotBeWrittenIsReportedAndTheDialogStays) {

@@ -72,12 +72,7 @@ TEST(ChartSettings, TheWriterStoresItsKeysAndKeepsEverythingElse) {
   EXPECT_EQ(ini.ReadString("view", "zoom", ""), "2");
   EXPECT_EQ(folder.Read("set.ini").rfind("; the chart settings\r\n[pan]\r\npos=9\r\n", 0), 0u);
 
-  const ChartSettings back = ReadChartSettings(path);
-  EXPECT_EQ(back.orb, 9);
-  EXPECT_EQ(back.line, 1);
-  EXPECT_EQ(back.bkcolor, 0xC0CCD0u);
-  EXPECT_EQ(back.houseMethod, HouseMethod::Exact);
-  EXPECT_EQ(back.houseSystem, HouseSystem::Regiomontanus);
+  EXPECT_EQ(ReadChartSettings(path), (ChartSettings{9, 1, 0xC0CCD0, HouseMethod::Exact, HouseSystem::Regiomontanus}));
 }
 
 TEST(ChartSettings, TheWriterCreatesAMissingFileAndReportsAFailedWrite) {
