@@ -34,6 +34,7 @@ ChartCommands::ChartCommands(std::string settingsPath, UserDialogs& dialogs, Bir
 ChartCommands::~ChartCommands() = default;
 
 void ChartCommands::StartTransitAt(const LocalDateTime& now) {
+  // Zone 8 of the zone list: China Standard Time, UTC+8.
   transit_ = TransitTime{static_cast<std::int16_t>(now.year),   static_cast<std::int16_t>(now.month),
                          static_cast<std::int16_t>(now.day),    static_cast<std::int16_t>(now.hour),
                          static_cast<std::int16_t>(now.minute), 8};

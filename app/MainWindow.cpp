@@ -250,13 +250,15 @@ void MainWindow::FillSectionList() {
   sectionList_->clear();
   for (std::string_view heading : kReportSectionHeadings) sectionList_->addItem(SectionTitle(heading));
   sectionList_->setCurrentRow(-1);
-  // Columns of one width, the widest title's.
+  // Columns of one width, the widest title's and a gap; one row high, inside
+  // the frame with a pixel to spare above and below.
+  constexpr int kTitleGap = 12, kRowSlack = 2;
   int columnWidth = 0;
   for (int i = 0; i < sectionList_->count(); ++i)
     columnWidth = std::max(columnWidth, sectionList_->fontMetrics().horizontalAdvance(sectionList_->item(i)->text()));
   const int rowHeight = sectionList_->sizeHintForRow(0);
-  sectionList_->setGridSize(QSize(columnWidth + 12, rowHeight));
-  sectionList_->setFixedHeight(rowHeight + 2 * sectionList_->frameWidth() + 2);
+  sectionList_->setGridSize(QSize(columnWidth + kTitleGap, rowHeight));
+  sectionList_->setFixedHeight(rowHeight + 2 * sectionList_->frameWidth() + kRowSlack);
 }
 
 void MainWindow::Open() {

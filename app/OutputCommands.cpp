@@ -238,6 +238,7 @@ void OutputCommands::ChooseReportFont() {
 void OutputCommands::ChooseReportBackground() {
   const std::optional<ColorRef> chosen = dialogs_.AskColor(report_.Background());
   if (!chosen) return;
+  // The colour only: a colour value's high byte is not part of it.
   report_.SetBackground(*chosen & 0xFFFFFF);
   dialogs_.Show(PlainMessage(kSettingsDone));
 }

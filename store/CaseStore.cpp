@@ -14,9 +14,6 @@ namespace {
 constexpr int kLastCategory = CaseStore::kMaxCategories - 1;
 constexpr int kLastCase = CaseStore::kMaxCases - 1;
 
-// The category-count field at the start of a data file.
-constexpr std::size_t kCategoryCountOffset = 0;
-
 const Status kFullCategoryTable(StatusCode::TableFull,
                                 "类别数最大不超过" + std::to_string(CaseStore::kMaxCategories) + "种");
 const Status kCaseGone(StatusCode::NotFound, "找不到原有的数据");

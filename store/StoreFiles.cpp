@@ -153,7 +153,7 @@ Result<std::vector<std::string>> ParseIndex(std::string_view bytes) {
 
 std::string EmptyDataFile() {
   std::string b(kDataHeaderSize, '\0');
-  PutI16(b, 0, -1);
+  PutI16(b, kCategoryCountOffset, -1);
   PutI16(b, kCaseCountOffset, -1);
   return b;
 }
@@ -162,7 +162,7 @@ Status DataImage::Parse(std::string data) {
   auto damaged = [](const char* why) { return Status(StatusCode::Damaged, why); };
   bytes = std::move(data);
   if (bytes.size() < kDataHeaderSize) return damaged("文件太短");
-  lastCategory = GetI16(bytes, 0);
+  lastCategory = GetI16(bytes, kCategoryCountOffset);
   lastCase = GetI16(bytes, kCaseCountOffset);
   if (lastCategory < -1 || lastCategory >= kMaxCategories) return damaged("类别数超出范围");
   if (lastCase < -1 || lastCase >= kMaxCases) return damaged("记录数超出范围");

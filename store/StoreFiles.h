@@ -68,7 +68,8 @@ inline constexpr std::size_t kMaxIndexSize = kIndexHeaderSize + kIndexEntrySize 
 inline constexpr int kMaxCategories = 30;
 inline constexpr int kMaxCases = 300;
 inline constexpr std::size_t kSlotSize = 13;
-inline constexpr std::size_t kCaseCountOffset = 392;
+inline constexpr std::size_t kCategoryCountOffset = 0;  // c
+inline constexpr std::size_t kCaseCountOffset = 392;    // r
 inline constexpr std::size_t kDataHeaderSize = 394;
 inline constexpr std::size_t kMaxDataSize = kDataHeaderSize + CaseRecord::kSize * kMaxCases;
 // The two fields of a record the store writes itself.
