@@ -1,5 +1,5 @@
 // The blood-type test: the three answers, the two tables, the dialog's state.
-#include "tools/BloodTypeTest.h"
+#include "tools/BloodTypeQuiz.h"
 
 #include <gtest/gtest.h>
 #include "tests/support/BloodTypeCatalogue.h"
