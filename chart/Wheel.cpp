@@ -1,8 +1,10 @@
-// The wheel: frame, sign ring, angle axes, bodies in their slots and the house
-// ring, all measured from the picture's width so the wheel scales with it.
+// The wheel: frame, sign ring, house ring, angle axes and the rings of chart
+// points (chart/WheelRing.h), measured from the picture's width.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "chart/Houses.h"
 #include "chart/WheelPainter.h"
@@ -32,8 +34,9 @@ Point PolarPoint(int cx, int cy, double r, double thetaDegrees) {
 
 }  // namespace
 
-WheelPainter::WheelPainter(const Chart& chart, const TransitChart* transit, Canvas& canvas, int width, int height)
-    : chart_(chart), transit_(transit), canvas_(canvas) {
+WheelPainter::WheelPainter(const Chart& chart, const TransitChart* transit, Canvas& canvas, int width, int height,
+                           const WheelOptions& options)
+    : chart_(chart), transit_(transit), canvas_(canvas), options_(options) {
   g_.width = width;
   g_.height = height;
 }
@@ -41,19 +44,18 @@ WheelPainter::WheelPainter(const Chart& chart, const TransitChart* transit, Canv
 WheelGeometry WheelPainter::Draw() {
   DrawFrame();
   DrawSignRing();
+  if (!IsTransit()) DrawHouseRing();
+  DrawAxes();
   DrawBodies();
-  if (IsTransit()) {
-    DrawLegend();
-    DrawTransitLegend();
-  } else {
-    DrawHouseRing();
-    DrawLegend();
-  }
+  DrawCentre();
+  DrawLegend();
+  if (IsTransit()) DrawTransitLegend();
   return g_;
 }
 
-WheelGeometry DrawChartPicture(const Chart& chart, const TransitChart* transit, Canvas& canvas, int width, int height) {
-  return WheelPainter(chart, transit, canvas, width, height).Draw();
+WheelGeometry DrawChartPicture(const Chart& chart, const TransitChart* transit, Canvas& canvas, int width, int height,
+                               const WheelOptions& options) {
+  return WheelPainter(chart, transit, canvas, width, height, options).Draw();
 }
 
 void WheelPainter::SetFont(std::string_view name, int points, ColorRef color) {
@@ -81,11 +83,9 @@ void WheelPainter::DrawFrame() {
   g_.charHeight = canvas_.TextHeight("字");
 
   // The sign ring's inner edge is drawn twice, as the outer edge of the
-  // house ring too.
-  std::vector<float> rings = {kSignOuter, kHouseOuter, kHouseOuter, kHouseInner};
-  if (IsTransit()) rings.push_back(kTransit);
-  rings.push_back(kCentre);
-  for (float f : rings) {
+  // house ring too. The circles of the point rings and the centre follow
+  // with them.
+  for (float f : {kSignOuter, kHouseOuter, kHouseOuter, kHouseInner}) {
     const int r = static_cast<int>(g_.width * f);
     canvas_.Ellipse(g_.cx - r, g_.cy - r, g_.cx + r, g_.cy + r);
   }
@@ -96,39 +96,87 @@ void WheelPainter::DrawSignRing() {
   auto at = [&](double r, double theta) { return PolarPoint(g_.cx, g_.cy, r, theta); };
 
   SetFont(kSymbolFontName, 10, Colors::kBlack);
-  int gW = canvas_.TextWidth("a");
-  int gH = canvas_.TextHeight("a");
+  const int gW = canvas_.TextWidth("a");
+  const int gH = canvas_.TextHeight("a");
 
   const int s0 = (chart_.ascendant.sign + 6) % 12;
   const double theta0 = 30.0 * s0 - asc + 180.0;
   const int rInner = static_cast<int>(g_.width * kHouseOuter);
   const int rOuter = static_cast<int>(g_.width * kSignOuter);
   const int rGlyph = static_cast<int>(g_.width * (kHouseOuter + (kSignOuter - kHouseOuter) / 2));
+  // With the boundary option the lines cross the house ring too, down to the
+  // circle of the true places; the labels inside stay clear of them.
+  const int rFrom = chart_.settings.line ? static_cast<int>(g_.width * kHouseInner) : rInner;
   for (int j = 0; j < 12; ++j) {
     const int s = (s0 + j) % 12;
     const double theta = theta0 + 30.0 * j;
-    const Point from = chart_.settings.line ? Point{g_.cx, g_.cy} : at(rInner, theta);
+    const Point from = at(rFrom, theta);
     const Point to = at(rOuter, theta);
     canvas_.Line(from.x, from.y, to.x, to.y);
     const Point g = at(rGlyph, theta + 15);
-    canvas_.TextOut(g.x - gW / 2, g.y - gH / 2, std::string(1, SignGlyphs[s]));
+    const int x = g.x - gW / 2, y = g.y - gH / 2;
+    const std::string glyph(1, SignGlyphs[s]);
+    canvas_.TextOut(x, y, glyph);
+    ringTexts_.push_back(TextBox{x, y, x + canvas_.TextWidth(glyph), y + gH});
   }
+}
 
-  // The Sun's sign, large, in the centre.
-  SetFont(kSymbolFontName, 16, Colors::kRed);
-  gW = canvas_.TextWidth("a");
-  gH = canvas_.TextHeight("a");
-  canvas_.TextOut(g_.cx - gW / 2, g_.cy - gH / 2, std::string(1, SignGlyphs[chart_.bodies[Sun].sign]));
+void WheelPainter::LineAroundTexts(CanvasPoint from, CanvasPoint to) {
+  // The parts of the segment inside each box (grown by a pixel), as
+  // intervals of its parameter 0…1 (Liang–Barsky), and the line drawn
+  // between them.
+  std::vector<std::pair<double, double>> cut;
+  const double dx = to.x - from.x, dy = to.y - from.y;
+  for (const TextBox& b : ringTexts_) {
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {from.x - (b.left - 1), (b.right + 1) - from.x, from.y - (b.top - 1), (b.bottom + 1) - from.y};
+    bool inside = true;
+    for (int k = 0; k < 4 && inside; ++k) {
+      if (p[k] == 0) {
+        inside = q[k] >= 0;
+      } else if (p[k] < 0) {
+        t0 = std::max(t0, q[k] / p[k]);
+      } else {
+        t1 = std::min(t1, q[k] / p[k]);
+      }
+    }
+    if (inside && t0 < t1) cut.emplace_back(t0, t1);
+  }
+  std::sort(cut.begin(), cut.end());
+  double t = 0;
+  auto piece = [&](double a, double b) {
+    if (b - a <= 1e-9) return;
+    const CanvasPoint line[2] = {{from.x + a * dx, from.y + a * dy}, {from.x + b * dx, from.y + b * dy}};
+    canvas_.Polyline(line);
+  };
+  for (const auto& [a, b] : cut) {
+    piece(t, a);
+    t = std::max(t, b);
+  }
+  piece(t, 1);
+}
 
-  // Ascendant and midheaven axes with an arrowhead at the angle itself and a
-  // short bar across the opposite end.
+void WheelPainter::DrawAxes() {
+  // Ascendant and midheaven across the sign and house rings, from the
+  // outer circle to the circle of the true places, with an arrowhead at the
+  // angle itself and a short bar across the opposite end. Inside, where the
+  // labels stand, the axes are not drawn.
+  const double asc = chart_.ascendant.longitude;
+  auto at = [&](double r, double theta) { return PolarPoint(g_.cx, g_.cy, r, theta); };
+  // On the pixels' centres, as a line between whole pixels is drawn, so that
+  // a level or upright axis stays one crisp pixel wide.
+  auto exact = [&](double r, double theta) {
+    return CanvasPoint{g_.cx + 0.5 + r * std::cos(theta * kPi / 180.0),
+                       g_.cy + 0.5 - r * std::sin(theta * kPi / 180.0)};
+  };
   canvas_.SetPenColor(Colors::kRed);
-  const int rr = rOuter;
+  const int rr = static_cast<int>(g_.width * kSignOuter);
+  const double inner = g_.width * kHouseInner;
   for (double angle : {asc, chart_.midheaven.longitude}) {
     const double theta = angle - asc + 180.0;
+    for (double end : {theta, theta + 180}) LineAroundTexts(exact(rr, end), exact(inner, end));
     const Point a = at(rr, theta);
-    const Point b = at(rr, theta + 180);
-    canvas_.Line(a.x, a.y, b.x, b.y);
     const Point l = at(rr, theta - 3);
     const Point r = at(rr, theta + 3);
     canvas_.Line(a.x, a.y, l.x, l.y);
@@ -139,66 +187,63 @@ void WheelPainter::DrawSignRing() {
   }
 }
 
-void WheelPainter::PlaceBodiesOnRing(const std::array<double, kBodyCount>& longitudes, const SlotRing& ring) {
-  const double asc = chart_.ascendant.longitude;
-  auto at = [&](double r, double theta) { return PolarPoint(g_.cx, g_.cy, r, theta); };
-  SetFont(kSongFontName, 9, Colors::kBlack);
-  canvas_.SetPenColor(Colors::kRed);
-
-  // taken[sign][level][slot]
-  bool taken[12][3][12] = {};
-  for (int k = 0; k < kBodyCount; ++k) {
-    const double lon = longitudes[k];
-    const ColorRef color = k == Sun                                          ? Colors::kRed
-                           : (k == Moon || k == NorthNode || k == SouthNode) ? kAmber
-                                                                             : Colors::kBlue;
-    const int s = std::clamp(static_cast<int>(std::floor(lon / 30.0)), 0, 11);
-    const int d = std::clamp(static_cast<int>(std::floor(lon - 30.0 * s)), 0, 29);
-
-    int level = 0, slot = -1;
-    for (level = 0; level < 3 && slot < 0; ++level) {
-      const int n = ring.slots[level];
-      const int b = d / (30 / n);
-      if (!taken[s][level][b]) {
-        slot = b;
-        break;
-      }
-      // Search outward, the later slot before the earlier one at each distance.
-      int up = b, down = b;
-      for (int step = 0; step < n && slot < 0; ++step) {
-        if (up < n - 1) {
-          ++up;
-          if (!taken[s][level][up]) slot = up;
-        }
-        if (slot < 0 && down > 0) {
-          --down;
-          if (!taken[s][level][down]) slot = down;
-        }
-      }
-      if (slot >= 0) break;
-    }
-    if (slot < 0) {
-      // Twelve slots per sign and never more than eleven bodies in one sign;
-      // should it happen all the same, share the last level's slot.
-      level = 2;
-      slot = d / (30 / ring.slots[2]);
-    }
-    taken[s][level][slot] = true;
-
-    const double width = 30.0 / ring.slots[level];
-    const double slotCentre = width * slot + 30.0 * s + width / 2;
-    const Point from = at(static_cast<double>(g_.width * ring.radius), lon - asc + 180.0);
-    const Point q = at(static_cast<double>(g_.width * (ring.radius - ring.offsets[level])), slotCentre - asc + 180.0);
-    canvas_.Line(from.x, from.y, q.x, q.y);
-    SetFontColor(color);
-    canvas_.TextOut(q.x - g_.charWidth / 2, q.y - g_.charHeight / 2, BodyShortNames[k]);
+RingLayout WheelPainter::DrawPointRing(WheelRingKind kind, const std::vector<RingPoint>& points, double radius,
+                                       bool degrees) {
+  RingStyle style;
+  style.cx = g_.cx;
+  style.cy = g_.cy;
+  style.ascendant = chart_.ascendant.longitude;
+  style.radius = radius;
+  style.degrees = degrees;
+  const RingLayout layout = LayOutRing(canvas_, style, points);
+  DrawRing(canvas_, layout);
+  for (const RingLabel& label : layout.labels) {
+    WheelLabel placed{kind, label.body, label.box, {}};
+    for (const RingText& t : label.texts) placed.texts.push_back(t.box);
+    g_.labels.push_back(std::move(placed));
   }
+  canvas_.SetFont(font_);
+  return layout;
 }
 
+namespace {
+
+ColorRef BodyColor(int body) {
+  return body == Sun ? Colors::kRed : (body == Moon || body == NorthNode || body == SouthNode) ? kAmber : Colors::kBlue;
+}
+
+}  // namespace
+
 void WheelPainter::DrawBodies() {
-  std::array<double, kBodyCount> longitudes;
-  for (int k = 0; k < kBodyCount; ++k) longitudes[k] = chart_.bodies[k].longitude;
-  PlaceBodiesOnRing(longitudes, SlotRing{kHouseInner, {5, 5, 2}, {0.03f, 0.06f, 0.09f}});
+  std::vector<RingPoint> natal;
+  for (int k = 0; k < kBodyCount; ++k)
+    natal.push_back(RingPoint{k, chart_.bodies[k].longitude, BodyColor(k), chart_.bodies[k].retrograde});
+  const RingLayout natalRing =
+      DrawPointRing(WheelRingKind::Natal, natal, g_.width * kHouseInner, options_.degrees && !IsTransit());
+  double inner = natalRing.innerRadius;
+  if (IsTransit()) {
+    // The transit ring's circle just inside the natal labels.
+    const int r = static_cast<int>(inner - 2);
+    canvas_.SetPenColor(Colors::kBlack);
+    canvas_.SetBrushColor(chart_.settings.bkcolor);
+    canvas_.Ellipse(g_.cx - r, g_.cy - r, g_.cx + r, g_.cy + r);
+    std::vector<RingPoint> moving;
+    for (int k = 0; k < kBodyCount; ++k) moving.push_back(RingPoint{k, transit_->longitudes[k], BodyColor(k), false});
+    inner = DrawPointRing(WheelRingKind::Transit, moving, r, false).innerRadius;
+  }
+  g_.aspectRadius = inner - 2;
+}
+
+void WheelPainter::DrawCentre() {
+  // The innermost circle with the Sun's sign, large, in it.
+  const int r = static_cast<int>(g_.width * kCentre);
+  canvas_.SetPenColor(Colors::kBlack);
+  canvas_.SetBrushColor(chart_.settings.bkcolor);
+  canvas_.Ellipse(g_.cx - r, g_.cy - r, g_.cx + r, g_.cy + r);
+  SetFont(kSymbolFontName, 16, Colors::kRed);
+  const int gW = canvas_.TextWidth("a");
+  const int gH = canvas_.TextHeight("a");
+  canvas_.TextOut(g_.cx - gW / 2, g_.cy - gH / 2, std::string(1, SignGlyphs[chart_.bodies[Sun].sign]));
 }
 
 void WheelPainter::DrawHouseRing() {
@@ -227,7 +272,10 @@ void WheelPainter::DrawHouseRing() {
     const double mu = (g + delta / 2) * kPi / 180.0;
     const int x = static_cast<int>(std::trunc(g_.cx + rm * std::cos(mu)));
     const int y = static_cast<int>(std::trunc(g_.cy + rm * std::sin(mu)));
-    canvas_.TextOut(x - g_.charWidth / 2, y - g_.charHeight / 2, std::to_string(i + 1));
+    const std::string number = std::to_string(i + 1);
+    const int left = x - g_.charWidth / 2, top = y - g_.charHeight / 2;
+    canvas_.TextOut(left, top, number);
+    ringTexts_.push_back(TextBox{left, top, left + canvas_.TextWidth(number), top + g_.charHeight});
   }
 }
 
@@ -246,7 +294,6 @@ void WheelPainter::DrawTransitLegend() {
   y += g_.charHeight + 3;
 
   const std::array<double, kBodyCount>& longitudes = transit_->longitudes;
-  PlaceBodiesOnRing(longitudes, SlotRing{kTransit, {3, 3, 6}, {0.03f, 0.06f, 0.09f}});
 
   SetFont(kSongFontName, 9, Colors::kGreen);
   int x = x0;

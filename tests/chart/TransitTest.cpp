@@ -82,9 +82,20 @@ TEST_F(Transit, ThePictureShowsTheNatalWheelWithTheTransitRing) {
   EXPECT_FALSE(HasText("合") || HasText("六") || HasText("四") || HasText("三") || HasText("冲"));
   for (int i = 1; i <= 12; ++i) EXPECT_FALSE(HasText(std::to_string(i))) << i;
 
+  // The natal circles, the transit ring's circle inside the natal labels,
+  // the centre.
   std::vector<int> radii;
   for (const auto& e : Canvas().OpsOf(RecordingCanvas::Kind::Ellipse)) radii.push_back((e.x2 - e.x1) / 2);
-  EXPECT_EQ(radii, (std::vector<int>{166, 144, 144, 123, 72, 21}));
+  ASSERT_EQ(radii.size(), 6u);
+  EXPECT_EQ(std::vector<int>(radii.begin(), radii.begin() + 4), (std::vector<int>{166, 144, 144, 123}));
+  EXPECT_EQ(radii[5], 21);
+  double natalInner = 1e9;
+  for (const WheelLabel& l : engine.Geometry().labels)
+    if (l.ring == WheelRingKind::Natal)
+      for (double x : {l.box.left, l.box.right})
+        for (double y : {l.box.top, l.box.bottom}) natalInner = std::min(natalInner, std::hypot(x - 187, y - 187));
+  EXPECT_LT(radii[4], natalInner);
+  EXPECT_GT(radii[4], 0.135 * 537);
 
   // The green heading and list: two bodies a line.
   const RecordingCanvas::Op* heading = Canvas().FindText("流年盘(内圈):");
@@ -109,16 +120,17 @@ TEST_F(Transit, ThePictureShowsTheNatalWheelWithTheTransitRing) {
     }
   }
 
-  // Every transit body name sits inside the transit ring, its leader line
-  // starting on the 0.135 circle.
+  // Every transit body's label sits inside the transit ring, outside the
+  // centre.
   int inner = 0;
-  for (const auto& op : Canvas().OpsOf(RecordingCanvas::Kind::Text)) {
-    if (op.font.points != 9 || op.font.color == Colors::kGreen || op.text.size() != 3) continue;
-    const double r = std::hypot(op.x1 + 6 - 187, op.y1 + 6 - 187);
-    if (r < 0.135 * 537) {
-      EXPECT_GT(r, 0.04 * 537) << op.text;
-      ++inner;
-    }
+  for (const WheelLabel& l : engine.Geometry().labels) {
+    if (l.ring != WheelRingKind::Transit) continue;
+    for (double x : {l.box.left, l.box.right})
+      for (double y : {l.box.top, l.box.bottom}) {
+        EXPECT_LT(std::hypot(x - 187, y - 187), radii[4]);
+      }
+    EXPECT_GT(std::hypot((l.box.left + l.box.right) / 2.0 - 187, (l.box.top + l.box.bottom) / 2.0 - 187), 21 + 6);
+    ++inner;
   }
   EXPECT_EQ(inner, kBodyCount);
 }
