@@ -199,17 +199,33 @@ Chart ComputeChart(const BirthTimes& times, const std::array<double, kBodyCount>
   return chart;
 }
 
+namespace {
+
+// Degrees a day from the places `minutes` either side of a moment.
+double DailyMotion(double before, double after, int minutes) {
+  double step = std::fmod(after - before, 360.0);
+  if (step > 180) step -= 360;
+  if (step < -180) step += 360;
+  return step * 1440.0 / (2.0 * minutes);
+}
+
+bool MarkedRetrograde(int body, double dailyMotion) { return body >= Mercury && body <= Pluto && dailyMotion < 0; }
+
+}  // namespace
+
 void SetDailyMotions(Chart& chart, const std::array<double, kBodyCount>& before,
                      const std::array<double, kBodyCount>& after, int minutes) {
-  const double perDay = 1440.0 / (2.0 * minutes);
   for (int k = 0; k < kBodyCount; ++k) {
-    double step = std::fmod(after[k] - before[k], 360.0);
-    if (step > 180) step -= 360;
-    if (step < -180) step += 360;
     BodyPosition& body = chart.bodies[k];
-    body.dailyMotion = step * perDay;
-    body.retrograde = k >= Mercury && k <= Pluto && body.dailyMotion < 0;
+    body.dailyMotion = DailyMotion(before[k], after[k], minutes);
+    body.retrograde = MarkedRetrograde(k, body.dailyMotion);
   }
+}
+
+void SetTransitMotions(TransitChart& transit, const std::array<double, kBodyCount>& before,
+                       const std::array<double, kBodyCount>& after, int minutes) {
+  for (int k = 0; k < kBodyCount; ++k)
+    transit.retrograde[k] = MarkedRetrograde(k, DailyMotion(before[k], after[k], minutes));
 }
 
 bool PrepareTransit(const TransitTime& moment, const Chart& natal, const ChineseCalendar& calendar, TransitChart& out,

@@ -57,6 +57,8 @@ struct TransitChart {
   int zoneHours = 8;                            // signed hours east of Greenwich
   ClockReading referenceTime;                   // the moment as China Standard Time
   std::array<double, kBodyCount> longitudes{};  // each in [0, 360)
+  // Retrograde at the moment, by the rule of BodyPosition::retrograde.
+  std::array<bool, kBodyCount> retrograde{};
 };
 
 // Validates and prepares the times of a birth. On refusal returns false with
@@ -84,6 +86,10 @@ Chart ComputeChart(const BirthTimes& times, const std::array<double, kBodyCount>
 // `minutes` before and after the chart's moment (a central difference).
 void SetDailyMotions(Chart& chart, const std::array<double, kBodyCount>& before,
                      const std::array<double, kBodyCount>& after, int minutes);
+
+// The same for the bodies of a transit: their retrograde marks.
+void SetTransitMotions(TransitChart& transit, const std::array<double, kBodyCount>& before,
+                       const std::array<double, kBodyCount>& after, int minutes);
 
 // The aspects between the ten planets under `orb`.
 std::vector<AspectPair> FindAspects(const std::array<BodyPosition, kBodyCount>& bodies, int orb);

@@ -53,6 +53,10 @@ bool ChartEngine::CastTransit(const TransitTime& moment) {
   chart_.aspects = FindAspects(chart_.bodies, chart_.settings.orb);
   const std::array<double, kBodyCount> longitudes = positions_(transit.referenceTime);
   for (int k = 0; k < kBodyCount; ++k) transit.longitudes[k] = NormalizedLongitude(longitudes[k]);
+  // Their retrograde marks from their places a minute either side.
+  const long long minute = MinutesFromCivil(transit.referenceTime);
+  const std::array<double, kBodyCount> before = positions_(CivilFromMinutes(minute - 1));
+  SetTransitMotions(transit, before, positions_(CivilFromMinutes(minute + 1)), 1);
   transit_ = transit;
   mode_ = ChartMode::Transit;
   geometry_ = DrawChartPicture(chart_, &*transit_, picture_.GetCanvas(), picture_.Width(), picture_.Height());

@@ -108,15 +108,17 @@ void WheelPainter::DrawLegend() {
         personX, y + g_.charHeight + 3,
         "极圈内无" + std::string(HouseSystemNames[static_cast<int>(chart_.chosenHouseSystem)]) + "宫位，改用等宫制");
 
-  // Every body: sign and degrees, house and degrees past its cusp.
+  // Every body: sign and degrees (逆 after them while retrograde, in the
+  // room of the two spaces, so the columns stay), house and degrees past its
+  // cusp.
   SetFont(kSongFontName, 9, Colors::kBlue);
   const int listX = static_cast<int>(g_.cx + 0.35f * g_.width + 10);
   y += 3 * g_.charHeight + 3;
   for (int k = 0; k < kBodyCount; ++k) {
     const BodyPosition& b = chart_.bodies[k];
     canvas_.TextOut(listX, y,
-                    std::string(BodyShortNames[k]) + " " + std::string(SignNames[b.sign]) + DegMin(b.degInSign) + "  " +
-                        Format("%02d宫", b.house + 1, 0) + DegMin(b.degInHouse));
+                    std::string(BodyShortNames[k]) + " " + std::string(SignNames[b.sign]) + DegMin(b.degInSign) +
+                        (b.retrograde ? "逆" : "  ") + Format("%02d宫", b.house + 1, 0) + DegMin(b.degInHouse));
     y += g_.charHeight + 3;
   }
 

@@ -129,6 +129,7 @@ class ReportWriter {
       r_ += BodyNames[b];
       r_ += "在";
       r_ += SignNames[sign];
+      if (chart_.bodies[b].retrograde) r_ += "，逆行";
       r_ += "】";
       r_ += T(1000 + 20 * b + sign);
     }

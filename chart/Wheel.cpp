@@ -228,7 +228,8 @@ void WheelPainter::DrawBodies() {
     canvas_.SetBrushColor(chart_.settings.bkcolor);
     canvas_.Ellipse(g_.cx - r, g_.cy - r, g_.cx + r, g_.cy + r);
     std::vector<RingPoint> moving;
-    for (int k = 0; k < kBodyCount; ++k) moving.push_back(RingPoint{k, transit_->longitudes[k], BodyColor(k), false});
+    for (int k = 0; k < kBodyCount; ++k)
+      moving.push_back(RingPoint{k, transit_->longitudes[k], BodyColor(k), transit_->retrograde[k]});
     inner = DrawPointRing(WheelRingKind::Transit, moving, r, false).innerRadius;
   }
   g_.aspectRadius = inner - 2;
@@ -304,7 +305,7 @@ void WheelPainter::DrawTransitLegend() {
     const int deg = static_cast<int>(inSign);
     const int min = static_cast<int>((inSign - deg) * 60.0);
     char numbers[32];
-    std::snprintf(numbers, sizeof numbers, "%02d:%02d  ", deg, min);
+    std::snprintf(numbers, sizeof numbers, transit_->retrograde[k] ? "%02d:%02d逆" : "%02d:%02d  ", deg, min);
     const std::string text = std::string(BodyShortNames[k]) + ":" + std::string(SignNames[sign]) + numbers;
     canvas_.TextOut(x, y, text);
     if (k % 2 == 0) {

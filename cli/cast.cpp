@@ -44,7 +44,8 @@ constexpr const char* kDetails =
     "                      equal houses from the ascendant inside the polar circles\n"
     "\n"
     "Output: one line per record, tab-separated:\n"
-    "  body NAME LONGITUDE SIGN DEGREES-IN-SIGN HOUSE DEGREES-IN-HOUSE   (twelve lines)\n"
+    "  body NAME LONGITUDE SIGN DEGREES-IN-SIGN HOUSE DEGREES-IN-HOUSE MOTION   (twelve lines;\n"
+    "                      MOTION R retrograde, - direct; the nodes are never marked)\n"
     "  asc LONGITUDE, mc LONGITUDE, houses METHOD SYSTEM [fallback from SYSTEM],\n"
     "  cusp N LONGITUDE (twelve lines), aspect BODY BODY KIND\n"
     "A refused birth prints the program's message on standard error and exits with 1.\n";
@@ -259,9 +260,9 @@ int RunCast(const std::vector<std::string>& args) {
   const Chart& chart = engine.CurrentChart();
   for (int k = 0; k < kBodyCount; ++k) {
     const BodyPosition& b = chart.bodies[k];
-    std::printf("body\t%s\t%s\t%s\t%s\t%d\t%s\n", std::string(BodyNames[k]).c_str(), Fixed4(b.longitude).c_str(),
+    std::printf("body\t%s\t%s\t%s\t%s\t%d\t%s\t%s\n", std::string(BodyNames[k]).c_str(), Fixed4(b.longitude).c_str(),
                 std::string(SignNames[b.sign]).c_str(), Fixed4(b.degInSign).c_str(), b.house + 1,
-                Fixed4(b.degInHouse).c_str());
+                Fixed4(b.degInHouse).c_str(), b.retrograde ? "R" : "-");
   }
   std::printf("asc\t%s\n", Fixed4(chart.ascendant.longitude).c_str());
   std::printf("mc\t%s\n", Fixed4(chart.midheaven.longitude).c_str());

@@ -59,8 +59,11 @@ TEST_F(Transit, MomentsAreComparedAsChinaTimeInstants) {
   // A zone west of Greenwich: 20:00 at UTC-8 is 12:00 next day in UTC+8.
   asked.clear();
   ASSERT_TRUE(engine.CastTransit(Moment(2020, 2, 29, 20, 0, 20)));
-  ASSERT_EQ(asked.size(), 1u);
+  // The moment, and a minute either side for the retrograde marks.
+  ASSERT_EQ(asked.size(), 3u);
   EXPECT_EQ(asked[0], (ClockReading{2020, 3, 1, 12, 0}));
+  EXPECT_EQ(asked[1], (ClockReading{2020, 3, 1, 11, 59}));
+  EXPECT_EQ(asked[2], (ClockReading{2020, 3, 1, 12, 1}));
   EXPECT_TRUE(HasText("公历:2020-2-29 20:0  时区:西八区"));
 
   ASSERT_TRUE(engine.CastNatal(birth));
