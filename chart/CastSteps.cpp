@@ -18,6 +18,9 @@ constexpr float kNoPlace = -500;
 // The keys of the house setting in set.ini's section "pan".
 constexpr std::string_view kHouseMethodKey = "housemethod";
 constexpr std::string_view kHouseSystemKey = "housesystem";
+// The keys of what the wheel shows (1 on, 0 off; on when missing).
+constexpr std::string_view kDegreesKey = "degrees";
+constexpr std::string_view kAspectLinesKey = "aspectlines";
 
 // Whether a Gregorian date exists: a month of the year and a day within it.
 bool ExistingDate(const ChineseCalendar& calendar, const SolarDate& date) {
@@ -154,6 +157,8 @@ ChartSettings ReadChartSettings(const std::string& path) {
   if (method == 1) s.houseMethod = HouseMethod::Exact;
   const int system = ini.ReadInteger("pan", kHouseSystemKey, 0);
   if (system >= 0 && system < kHouseSystemCount) s.houseSystem = static_cast<HouseSystem>(system);
+  s.degrees = ini.ReadInteger("pan", kDegreesKey, 1) != 0;
+  s.aspectLines = ini.ReadInteger("pan", kAspectLinesKey, 1) != 0;
   return s;
 }
 
@@ -163,7 +168,9 @@ bool WriteChartSettings(const std::string& path, const ChartSettings& settings, 
                   ini.WriteInteger("pan", "bkcolor", static_cast<int>(settings.bkcolor)) &&
                   ini.WriteInteger("pan", "line", settings.line ? 1 : 0) &&
                   ini.WriteInteger("pan", kHouseMethodKey, static_cast<int>(settings.houseMethod)) &&
-                  ini.WriteInteger("pan", kHouseSystemKey, static_cast<int>(settings.houseSystem));
+                  ini.WriteInteger("pan", kHouseSystemKey, static_cast<int>(settings.houseSystem)) &&
+                  ini.WriteInteger("pan", kDegreesKey, settings.degrees ? 1 : 0) &&
+                  ini.WriteInteger("pan", kAspectLinesKey, settings.aspectLines ? 1 : 0);
   error = ok ? std::string() : ini.LastError();
   return ok;
 }

@@ -66,13 +66,15 @@ struct TransitChart {
 bool PrepareBirthTime(const BirthData& input, const ChineseCalendar& calendar, BirthTimes& out, std::string& error);
 
 // The settings in the INI file at `path`, section "pan": "pos", "line",
-// "bkcolor", and the house setting "housemethod" (0 classic, 1 exact) and
-// "housesystem" (HouseSystem's numbers); defaults for what is missing or
-// names no method or system.
+// "bkcolor", the house setting "housemethod" (0 classic, 1 exact) and
+// "housesystem" (HouseSystem's numbers), and what the wheel shows,
+// "degrees" and "aspectlines" (0 off, else on); defaults for what is missing
+// or names no method or system.
 ChartSettings ReadChartSettings(const std::string& path);
-// Writes the five keys of `settings` into section "pan" of the INI file at
-// `path` ("line" as 1 or 0), creating the file if need be and leaving every
-// other line alone. False with the reason in `error` when it cannot.
+// Writes the seven keys of `settings` into section "pan" of the INI file at
+// `path` ("line", "degrees" and "aspectlines" as 1 or 0), creating the file
+// if need be and leaving every other line alone. False with the reason in
+// `error` when it cannot.
 bool WriteChartSettings(const std::string& path, const ChartSettings& settings, std::string& error);
 // The data folder's set.ini.
 ChartSettings ReadProgramChartSettings();

@@ -65,5 +65,5 @@ bool ChartEngine::CastTransit(const TransitTime& moment) {
 
 std::string ChartEngine::HoverHint(int x, int y) const {
   if (mode_ == ChartMode::None) return " ";
-  return WheelHint(chart_, geometry_, *catalogue_, x, y);
+  return WheelHint(chart_, transit_ ? &*transit_ : nullptr, geometry_, *catalogue_, x, y);
 }

@@ -1,6 +1,7 @@
 #include "chart/Report.h"
 
 #include "chart/ChartSummary.h"
+#include "chart/Palette.h"
 #include "platform/RichText.h"
 #include "platform/TextCatalogue.h"
 #include "platform/Utf8.h"
@@ -195,7 +196,9 @@ void ShowReport(RichText& pane, std::string_view text) {
   pane.Clear();
   pane.SetDefaultAttributes(Colors::kBlack, false);
   pane.SetText(text);
-  ColourHeadings(pane, kReportStarHeadings, Colors::kRed, false);
-  ColourHeadings(pane, kReportSectionHeadings, Colors::kBlue, true);
+  // Red and blue as dark as the pane's first background needs for legible
+  // text (on white they read as well).
+  ColourHeadings(pane, kReportStarHeadings, Legible(Colors::kRed, Palette::kReportBackground), false);
+  ColourHeadings(pane, kReportSectionHeadings, Legible(Colors::kBlue, Palette::kReportBackground), true);
   pane.SetCaret(0);
 }

@@ -6,16 +6,16 @@
 #include <utility>
 #include <vector>
 
+#include "chart/ChartSummary.h"
 #include "chart/Houses.h"
+#include "chart/Palette.h"
+#include "chart/TransitAspects.h"
 #include "chart/WheelPainter.h"
 #include "platform/TextCatalogue.h"
 
 namespace {
 
 using namespace WheelRings;
-
-// Colours of the wheel.
-constexpr ColorRef kAmber = 0x00BBE4;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -44,13 +44,25 @@ WheelPainter::WheelPainter(const Chart& chart, const TransitChart* transit, Canv
 WheelGeometry WheelPainter::Draw() {
   DrawFrame();
   DrawSignRing();
-  if (!IsTransit()) DrawHouseRing();
+  DrawHouseRing();
   DrawAxes();
   DrawBodies();
+  DrawAspectLines();
   DrawCentre();
   DrawLegend();
   if (IsTransit()) DrawTransitLegend();
   return g_;
+}
+
+WheelOptions WheelOptionsFor(const ChartSettings& settings, WheelUse use) {
+  WheelOptions options;
+  options.degrees = use == WheelUse::View && settings.degrees;
+  options.aspectLines = settings.aspectLines;
+  return options;
+}
+
+WheelGeometry DrawChartPicture(const Chart& chart, const TransitChart* transit, Canvas& canvas, int width, int height) {
+  return DrawChartPicture(chart, transit, canvas, width, height, WheelOptionsFor(chart.settings, WheelUse::Picture));
 }
 
 WheelGeometry DrawChartPicture(const Chart& chart, const TransitChart* transit, Canvas& canvas, int width, int height,
@@ -58,24 +70,45 @@ WheelGeometry DrawChartPicture(const Chart& chart, const TransitChart* transit, 
   return WheelPainter(chart, transit, canvas, width, height, options).Draw();
 }
 
+ColorRef WheelPainter::Legible(ColorRef color) const { return ::Legible(color, chart_.settings.bkcolor); }
+
+// Lines need less contrast than texts to be seen: 3 : 1.
+ColorRef WheelPainter::LinePen(ColorRef color) const { return ::Legible(color, chart_.settings.bkcolor, 3.0); }
+
 void WheelPainter::SetFont(std::string_view name, int points, ColorRef color) {
   font_.name = std::string(name);
   font_.points = points;
-  font_.color = color;
+  font_.color = Legible(color);
   font_.bold = false;
   canvas_.SetFont(font_);
 }
 
 void WheelPainter::SetFontColor(ColorRef color) {
-  font_.color = color;
+  font_.color = Legible(color);
   canvas_.SetFont(font_);
+}
+
+int WheelPainter::RunWidth(const Run& parts) {
+  int width = 0;
+  for (const auto& part : parts) width += canvas_.TextWidth(part.first);
+  return width;
+}
+
+int WheelPainter::TextRun(int x, int y, const Run& parts) {
+  const int start = x;
+  for (const auto& [text, color] : parts) {
+    SetFontColor(color);
+    canvas_.TextOut(x, y, text);
+    x += canvas_.TextWidth(text);
+  }
+  return x - start;
 }
 
 void WheelPainter::DrawFrame() {
   g_.cx = g_.cy = static_cast<int>(kCentreOffset * g_.width);
 
   canvas_.SetBrushColor(chart_.settings.bkcolor);
-  canvas_.SetPenColor(Colors::kBlack);
+  canvas_.SetPenColor(LinePen(Colors::kBlack));
   canvas_.Rectangle(0, 0, g_.width, g_.height);
 
   SetFont(kSongFontName, 9, Colors::kBlack);
@@ -170,7 +203,7 @@ void WheelPainter::DrawAxes() {
     return CanvasPoint{g_.cx + 0.5 + r * std::cos(theta * kPi / 180.0),
                        g_.cy + 0.5 - r * std::sin(theta * kPi / 180.0)};
   };
-  canvas_.SetPenColor(Colors::kRed);
+  canvas_.SetPenColor(LinePen(Colors::kRed));
   const int rr = static_cast<int>(g_.width * kSignOuter);
   const double inner = g_.width * kHouseInner;
   for (double angle : {asc, chart_.midheaven.longitude}) {
@@ -209,36 +242,69 @@ RingLayout WheelPainter::DrawPointRing(WheelRingKind kind, const std::vector<Rin
 namespace {
 
 ColorRef BodyColor(int body) {
-  return body == Sun ? Colors::kRed : (body == Moon || body == NorthNode || body == SouthNode) ? kAmber : Colors::kBlue;
+  return body == Sun                                                ? Palette::kSun
+         : (body == Moon || body == NorthNode || body == SouthNode) ? Palette::kMoon
+                                                                    : Palette::kPlanet;
 }
 
 }  // namespace
 
 void WheelPainter::DrawBodies() {
+  // The natal bodies inside the house ring. In a transit chart the degrees
+  // give way to the transit ring, whose bodies are green; the legend lists
+  // both.
   std::vector<RingPoint> natal;
-  for (int k = 0; k < kBodyCount; ++k)
-    natal.push_back(RingPoint{k, chart_.bodies[k].longitude, BodyColor(k), chart_.bodies[k].retrograde});
+  for (int k = 0; k < kBodyCount; ++k) {
+    const BodyPosition& b = chart_.bodies[k];
+    natal.push_back(RingPoint{k, b.longitude, b.degInSign, Legible(BodyColor(k)), b.retrograde});
+  }
   const RingLayout natalRing =
       DrawPointRing(WheelRingKind::Natal, natal, g_.width * kHouseInner, options_.degrees && !IsTransit());
   double inner = natalRing.innerRadius;
   if (IsTransit()) {
     // The transit ring's circle just inside the natal labels.
     const int r = static_cast<int>(inner - 2);
-    canvas_.SetPenColor(Colors::kBlack);
+    canvas_.SetPenColor(LinePen(Colors::kBlack));
     canvas_.SetBrushColor(chart_.settings.bkcolor);
     canvas_.Ellipse(g_.cx - r, g_.cy - r, g_.cx + r, g_.cy + r);
     std::vector<RingPoint> moving;
-    for (int k = 0; k < kBodyCount; ++k)
-      moving.push_back(RingPoint{k, transit_->longitudes[k], BodyColor(k), transit_->retrograde[k]});
+    for (int k = 0; k < kBodyCount; ++k) {
+      const double l = transit_->longitudes[k];
+      moving.push_back(RingPoint{k, l, l - 30.0 * SignOf(l), Legible(Palette::kTransit), transit_->retrograde[k]});
+    }
     inner = DrawPointRing(WheelRingKind::Transit, moving, r, false).innerRadius;
   }
   g_.aspectRadius = inner - 2;
 }
 
+void WheelPainter::DrawAspectLines() {
+  // A natal chart's aspects as chords of a circle inside the labels: the
+  // easy ones in one colour, the hard ones in another, the conjunctions
+  // (whose bodies stand together) none. The centre's disc, drawn next, keeps
+  // the middle free for the Sun's sign.
+  if (!options_.aspectLines || IsTransit() || g_.aspectRadius <= g_.width * kCentre) return;
+  const double r = g_.aspectRadius;
+  canvas_.SetPenColor(LinePen(0xA0A0A0));
+  canvas_.SetBrushColor(chart_.settings.bkcolor);
+  const int ri = static_cast<int>(r);
+  canvas_.Ellipse(g_.cx - ri, g_.cy - ri, g_.cx + ri, g_.cy + ri);
+  const double asc = chart_.ascendant.longitude;
+  auto at = [&](int body) {
+    const double theta = ScreenAngle(chart_.bodies[body].longitude, asc) * kPi / 180.0;
+    return CanvasPoint{g_.cx + 0.5 + (r - 1) * std::cos(theta), g_.cy + 0.5 - (r - 1) * std::sin(theta)};
+  };
+  for (const AspectPair& p : chart_.aspects) {
+    if (p.aspect == 0) continue;
+    canvas_.SetPenColor(LinePen(p.aspect == 1 || p.aspect == 3 ? Palette::kEasyAspect : Palette::kHardAspect));
+    const CanvasPoint line[2] = {at(p.first), at(p.second)};
+    canvas_.Polyline(line);
+  }
+}
+
 void WheelPainter::DrawCentre() {
   // The innermost circle with the Sun's sign, large, in it.
   const int r = static_cast<int>(g_.width * kCentre);
-  canvas_.SetPenColor(Colors::kBlack);
+  canvas_.SetPenColor(LinePen(Colors::kBlack));
   canvas_.SetBrushColor(chart_.settings.bkcolor);
   canvas_.Ellipse(g_.cx - r, g_.cy - r, g_.cx + r, g_.cy + r);
   SetFont(kSymbolFontName, 16, Colors::kRed);
@@ -248,7 +314,7 @@ void WheelPainter::DrawCentre() {
 }
 
 void WheelPainter::DrawHouseRing() {
-  canvas_.SetPenColor(Colors::kBlack);
+  canvas_.SetPenColor(LinePen(Colors::kBlack));
   SetFont(kSongFontName, 9, Colors::kBlack);
   double descendant = chart_.ascendant.longitude + 180.0;
   if (descendant >= 360.0) descendant -= 360.0;
@@ -278,73 +344,4 @@ void WheelPainter::DrawHouseRing() {
     canvas_.TextOut(left, top, number);
     ringTexts_.push_back(TextBox{left, top, left + canvas_.TextWidth(number), top + g_.charHeight});
   }
-}
-
-// The transit ring's bodies and the list of their places beside the wheel.
-void WheelPainter::DrawTransitLegend() {
-  const TransitTime& m = transit_->moment;
-  SetFont(kSongFontName, 9, Colors::kGreen);
-  const int x0 = static_cast<int>(g_.cx + 0.26f * g_.width);
-  int y = g_.cy + 11 * g_.charHeight;
-  canvas_.TextOut(x0, y, "流年盘(内圈):");
-  y += g_.charHeight + 3;
-  const std::string line = "公历:" + std::to_string(m.year) + "-" + std::to_string(m.month) + "-" +
-                           std::to_string(m.day) + " " + std::to_string(m.hour) + ":" + std::to_string(m.minute) +
-                           "  时区:" + ZoneName(transit_->zoneHours);
-  canvas_.TextOut(x0, y, line);
-  y += g_.charHeight + 3;
-
-  const std::array<double, kBodyCount>& longitudes = transit_->longitudes;
-
-  SetFont(kSongFontName, 9, Colors::kGreen);
-  int x = x0;
-  for (int k = 0; k < kBodyCount; ++k) {
-    const double lon = longitudes[k];
-    const int sign = SignOf(lon);
-    const double inSign = lon - 30.0 * sign;
-    const int deg = static_cast<int>(inSign);
-    const int min = static_cast<int>((inSign - deg) * 60.0);
-    char numbers[32];
-    std::snprintf(numbers, sizeof numbers, transit_->retrograde[k] ? "%02d:%02d逆" : "%02d:%02d  ", deg, min);
-    const std::string text = std::string(BodyShortNames[k]) + ":" + std::string(SignNames[sign]) + numbers;
-    canvas_.TextOut(x, y, text);
-    if (k % 2 == 0) {
-      x += canvas_.TextWidth(text);
-    } else {
-      x = x0;
-      y += g_.charHeight + 3;
-    }
-  }
-}
-
-std::string WheelHint(const Chart& chart, const WheelGeometry& g, const TextCatalogue& catalogue, int x, int y) {
-  const float dx = static_cast<float>(x - g.cx);
-  const float dy = static_cast<float>(g.cy - y);
-  const float rho = std::sqrt(dx * dx + dy * dy);
-  const float w = static_cast<float>(g.width);
-  if (rho <= kCentre * w) {
-    const int sign = chart.bodies[Sun].sign;
-    return "◎生于" + std::string(SignNames[sign]) + "座,主宰行星:" + std::string(BodyNames[SignRulers[sign]]);
-  }
-  float psi = std::asin(std::clamp(dy / rho, -1.0f, 1.0f)) * 57.29578f;
-  if (x < g.cx)
-    psi = 180.0f - psi;
-  else if (psi < 0)
-    psi += 360.0f;
-  float longitude = std::fmod(static_cast<float>(chart.ascendant.longitude) - 180.0f + 720.0f + psi, 360.0f);
-  if (longitude < 0) longitude += 360.0f;
-  if (rho > kHouseOuter * w && rho <= kSignOuter * w) {
-    const int sign = std::clamp(static_cast<int>(longitude / 30.0f), 0, 11);
-    return std::string(SignNames[sign]) + "座,主宰行星:" + std::string(BodyNames[SignRulers[sign]]);
-  }
-  if (rho > kHouseInner * w && rho <= kHouseOuter * w) {
-    std::array<float, 12> cusps;
-    for (int i = 0; i < 12; ++i) cusps[i] = static_cast<float>(chart.cusps[i]);
-    const HousePlace<float> place = HouseOf(cusps, longitude);
-    if (place.found) {
-      const std::string_view text = catalogue.T(3950 + place.house);
-      if (!text.empty()) return std::string(text);
-    }
-  }
-  return " ";
 }

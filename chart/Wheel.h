@@ -44,17 +44,34 @@ struct WheelGeometry {
   double aspectRadius = 0;
 };
 
-// What a drawing shows beyond the fixed picture.
+// What a drawing shows beyond the frame, the rings and the legend.
 struct WheelOptions {
-  bool degrees = false;  // each body's degree and minute in its sign under its name
+  bool degrees = false;      // each body's degree and minute in its sign under its name
+  bool aspectLines = false;  // in a natal chart, lines between the aspected planets in the middle
 };
 
-// Draws the natal chart, or with `transit` the natal wheel with the transit
-// ring, on `canvas`, a picture of `width` × `height` logical pixels.
-WheelGeometry DrawChartPicture(const Chart& chart, const TransitChart* transit, Canvas& canvas, int width, int height,
-                               const WheelOptions& options = {});
+// The two drawings of a chart: the fixed picture (copied, saved and printed,
+// in the layout it always had) and the scalable view in the window.
+enum class WheelUse { Picture, View };
+// What the chart's settings ask of a drawing: the degrees only in the view,
+// the aspect lines in both.
+WheelOptions WheelOptionsFor(const ChartSettings& settings, WheelUse use);
 
-// The hint for the picture point (x, y): the Sun's sign in the centre, a
-// sign on the sign ring, the house's text (catalogue 3950 + house) on the
-// house ring, " " elsewhere.
-std::string WheelHint(const Chart& chart, const WheelGeometry& geometry, const TextCatalogue& catalogue, int x, int y);
+// Draws the natal chart, or with `transit` the natal wheel with the transit
+// ring, on `canvas`, a picture of `width` × `height` logical pixels; the
+// fixed picture's options from the chart's settings, or those given.
+WheelGeometry DrawChartPicture(const Chart& chart, const TransitChart* transit, Canvas& canvas, int width, int height);
+WheelGeometry DrawChartPicture(const Chart& chart, const TransitChart* transit, Canvas& canvas, int width, int height,
+                               const WheelOptions& options);
+
+// The hint for the picture point (x, y): on a body's label its place, house,
+// motion and aspects (PointHint); the Sun's sign in the centre, a sign on the
+// sign ring, the house's text (catalogue 3950 + house) on the house ring,
+// " " elsewhere.
+std::string WheelHint(const Chart& chart, const TransitChart* transit, const WheelGeometry& geometry,
+                      const TextCatalogue& catalogue, int x, int y);
+// What the hint says of a body of the natal chart or of the transit: its
+// sign and degrees, its house, 逆行 while retrograde, then one line for each
+// of its aspects with the orb (a transit body's aspects to the natal
+// planets).
+std::string PointHint(const Chart& chart, const TransitChart* transit, WheelRingKind ring, int body);

@@ -55,6 +55,7 @@ double NearestToCentre(CanvasPoint a, CanvasPoint b) {
   return std::hypot(a.x + t * dx, a.y + t * dy);
 }
 
+// Degrees and minutes cut to whole numbers, as the legend writes them.
 std::string DegreeText(double inSign) { return std::to_string(static_cast<int>(inSign)) + "°"; }
 
 std::string MinuteText(double inSign) {
@@ -86,9 +87,8 @@ RingLayout LayOutRing(Canvas& canvas, const RingStyle& style, const std::vector<
     c.rows.push_back(Row{std::string(BodyShortNames[p.body]), kNamePoints});
     if (p.retrograde) c.mark = Row{kRetrogradeMark, kSmallPoints};
     if (style.degrees) {
-      const double inSign = p.longitude - 30.0 * SignOf(p.longitude);
-      c.rows.push_back(Row{DegreeText(inSign), kSmallPoints});
-      c.rows.push_back(Row{MinuteText(inSign), kSmallPoints});
+      c.rows.push_back(Row{DegreeText(p.degreesInSign), kSmallPoints});
+      c.rows.push_back(Row{MinuteText(p.degreesInSign), kSmallPoints});
     }
     for (Row& row : c.rows) measure(row);
     if (!c.mark.text.empty()) measure(c.mark);

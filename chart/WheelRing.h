@@ -20,6 +20,7 @@
 struct RingPoint {
   int body = 0;  // the chart point, for hints
   double longitude = 0;
+  double degreesInSign = 0;  // as the legend shows them
   ColorRef color = 0;
   bool retrograde = false;
 };

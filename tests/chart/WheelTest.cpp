@@ -6,6 +6,7 @@
 #include "../TempFolder.h"
 #include "ChartFixture.h"
 #include "WheelCollisions.h"
+#include "chart/Palette.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
 
@@ -97,7 +98,7 @@ TEST_F(Wheel, AscendantAtTheLeftAndSignsRunCounterClockwise) {
     if (op.font.points == 16) centre = &op;
   ASSERT_NE(centre, nullptr);
   EXPECT_EQ(centre->text, std::string(1, SignGlyphs[Aries]));
-  EXPECT_EQ(centre->font.color, Colors::kRed);
+  EXPECT_EQ(centre->font.color, Legible(Colors::kRed, Colors::kWhite));
   EXPECT_EQ(centre->x1 + (centre->x2 - centre->x1) / 2, Centre);
 
   // The red axes cross the sign and house rings at both ends, the
@@ -164,7 +165,10 @@ TEST_F(Wheel, CirclesOfTheFrame) {
     EXPECT_EQ(e.x1 + e.x2, 2 * Centre);
     radii.push_back((e.x2 - e.x1) / 2);
   }
-  EXPECT_EQ(radii, (std::vector<int>{166, 144, 144, 123, 21}));
+  // The sign and house rings, the circle of the aspect lines inside the
+  // labels, the centre.
+  EXPECT_EQ(radii, (std::vector<int>{166, 144, 144, 123, static_cast<int>(engine.Geometry().aspectRadius), 21}));
+  EXPECT_GT(engine.Geometry().aspectRadius, 60);
 }
 
 TEST_F(Wheel, HintsNameTheSignOrHouseUnderThePointer) {
