@@ -1,15 +1,51 @@
 // The chart's positions from the program's ephemeris.
 #include "chart/ChartEngine.h"
+#include "chart/ChartPoints.h"
 #include "ephemeris/ApparentPositions.h"
+#include "ephemeris/DeltaT.h"
+#include "ephemeris/LunarPoints.h"
+#include "ephemeris/TimeArguments.h"
 
-std::array<double, kBodyCount> EphemerisPositions(const ClockReading& chinaTime) {
+namespace {
+
+std::array<double, kBodyCount> PositionsOf(const ApparentPositions& position) {
   std::array<double, kBodyCount> longitudes{};
   double latitude = 0;
-  const ApparentPositions position(
-      ChinaClockReading{chinaTime.year, chinaTime.month, chinaTime.day, chinaTime.hour, chinaTime.minute});
   position.GetSun(longitudes[Sun], latitude);
   position.GetMoon(longitudes[Moon], latitude);
   for (unsigned char t = 0; t < 8; ++t) position.GetPlanet(longitudes[Mercury + t], latitude, t);
+  return longitudes;
+}
+
+}  // namespace
+
+std::array<double, kBodyCount> EphemerisPositions(const ClockReading& chinaTime) {
+  const ApparentPositions position(
+      ChinaClockReading{chinaTime.year, chinaTime.month, chinaTime.day, chinaTime.hour, chinaTime.minute});
+  std::array<double, kBodyCount> longitudes = PositionsOf(position);
   position.GetLunarNodes(longitudes[NorthNode], longitudes[SouthNode], 1);
   return longitudes;
+}
+
+long double TerrestrialTimeOf(const ClockReading& chinaTime) {
+  CivilTime civil;
+  civil.year = static_cast<std::int16_t>(chinaTime.year);
+  civil.month = static_cast<std::int16_t>(chinaTime.month);
+  civil.day = static_cast<std::int16_t>(chinaTime.day);
+  civil.hour = static_cast<std::int16_t>(chinaTime.hour);
+  civil.minute = static_cast<std::int16_t>(chinaTime.minute);
+  return TerrestrialTime(JulianDateFromChinaTime(civil));
+}
+
+std::array<double, kBodyCount> ExactEphemerisPositions(const ClockReading& chinaTime) {
+  const long double terrestrialTime = TerrestrialTimeOf(chinaTime);
+  std::array<double, kBodyCount> longitudes = PositionsOf(ApparentPositions(terrestrialTime));
+  const double north = MeanLunarNode(terrestrialTime).longitude;
+  longitudes[NorthNode] = north;
+  longitudes[SouthNode] = north < 180 ? north + 180 : north - 180;
+  return longitudes;
+}
+
+std::array<double, kBodyCount> EphemerisPositionsFor(HouseMethod method, const ClockReading& chinaTime) {
+  return method == HouseMethod::Exact ? ExactEphemerisPositions(chinaTime) : EphemerisPositions(chinaTime);
 }
