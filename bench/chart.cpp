@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "chart/ChartEngine.h"
+#include "chart/ChartPoints.h"
 #include "platform/RichText.h"
 #include "platform/qt/QtCanvas.h"
 
@@ -119,5 +120,32 @@ void BM_HoverHint(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HoverHint);
+
+// The chart points (Chiron, Lilith, the true node, Fortune, the Vertex, each
+// with its daily motion) of a cast chart: what a cast with the points costs
+// more than one without.
+void BM_ChartPoints(benchmark::State& state) {
+  RecordingPicture picture(kPictureWidth, kPictureHeight);
+  MemoryRichText report;
+  ChartEngine engine(report, picture);
+  if (!engine.CastNatal(Birth())) state.SkipWithError("cast refused");
+  for (auto _ : state) benchmark::DoNotOptimize(ComputeChartPoints(engine.CurrentChart()));
+}
+BENCHMARK(BM_ChartPoints)->Unit(benchmark::kMicrosecond);
+
+// The exact cast with its points, beside BM_NatalCastRecordedExact.
+void BM_NatalCastRecordedExactWithPoints(benchmark::State& state) {
+  RecordingPicture picture(kPictureWidth, kPictureHeight);
+  MemoryRichText report;
+  ChartEngine engine(report, picture);
+  engine.OverrideHouses(HouseMethod::Exact, HouseSystem::Placidus);
+  const BirthData birth = Birth();
+  for (auto _ : state) {
+    picture.Recording().Clear();
+    if (!engine.CastNatal(birth)) state.SkipWithError("cast refused");
+    benchmark::DoNotOptimize(ComputeChartPoints(engine.CurrentChart()));
+  }
+}
+BENCHMARK(BM_NatalCastRecordedExactWithPoints)->Unit(benchmark::kMillisecond);
 
 }  // namespace
