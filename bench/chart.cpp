@@ -95,7 +95,8 @@ void BM_NatalCastRecorded(benchmark::State& state) {
 }
 BENCHMARK(BM_NatalCastRecorded)->Unit(benchmark::kMillisecond);
 
-void BM_NatalCastRecordedExact(benchmark::State& state) {
+// With `withPoints`, the chart points of each cast too (chart/ChartPoints.h).
+void CastRecordedExact(benchmark::State& state, bool withPoints) {
   RecordingPicture picture(kPictureWidth, kPictureHeight);
   MemoryRichText report;
   ChartEngine engine(report, picture);
@@ -104,9 +105,16 @@ void BM_NatalCastRecordedExact(benchmark::State& state) {
   for (auto _ : state) {
     picture.Recording().Clear();
     if (!engine.CastNatal(birth)) state.SkipWithError("cast refused");
+    if (withPoints) benchmark::DoNotOptimize(ComputeChartPoints(engine.CurrentChart()));
   }
 }
+
+void BM_NatalCastRecordedExact(benchmark::State& state) { CastRecordedExact(state, false); }
 BENCHMARK(BM_NatalCastRecordedExact)->Unit(benchmark::kMillisecond);
+
+// A cast with the points costs what BM_ChartPoints measures more.
+void BM_NatalCastRecordedExactWithPoints(benchmark::State& state) { CastRecordedExact(state, true); }
+BENCHMARK(BM_NatalCastRecordedExactWithPoints)->Unit(benchmark::kMillisecond);
 
 void BM_HoverHint(benchmark::State& state) {
   RecordingPicture picture(kPictureWidth, kPictureHeight);
@@ -132,20 +140,5 @@ void BM_ChartPoints(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ComputeChartPoints(engine.CurrentChart()));
 }
 BENCHMARK(BM_ChartPoints)->Unit(benchmark::kMicrosecond);
-
-// The exact cast with its points, beside BM_NatalCastRecordedExact.
-void BM_NatalCastRecordedExactWithPoints(benchmark::State& state) {
-  RecordingPicture picture(kPictureWidth, kPictureHeight);
-  MemoryRichText report;
-  ChartEngine engine(report, picture);
-  engine.OverrideHouses(HouseMethod::Exact, HouseSystem::Placidus);
-  const BirthData birth = Birth();
-  for (auto _ : state) {
-    picture.Recording().Clear();
-    if (!engine.CastNatal(birth)) state.SkipWithError("cast refused");
-    benchmark::DoNotOptimize(ComputeChartPoints(engine.CurrentChart()));
-  }
-}
-BENCHMARK(BM_NatalCastRecordedExactWithPoints)->Unit(benchmark::kMillisecond);
 
 }  // namespace

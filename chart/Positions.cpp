@@ -4,9 +4,10 @@
 #include "ephemeris/ApparentPositions.h"
 #include "ephemeris/DeltaT.h"
 #include "ephemeris/LunarPoints.h"
-#include "ephemeris/TimeArguments.h"
 
 namespace {
+
+constexpr long double kJulianDateOf1970 = 2440587.5L;  // 1970-01-01 00:00 UT
 
 std::array<double, kBodyCount> PositionsOf(const ApparentPositions& position) {
   std::array<double, kBodyCount> longitudes{};
@@ -28,13 +29,9 @@ std::array<double, kBodyCount> EphemerisPositions(const ClockReading& chinaTime)
 }
 
 long double TerrestrialTimeOf(const ClockReading& chinaTime) {
-  CivilTime civil;
-  civil.year = static_cast<std::int16_t>(chinaTime.year);
-  civil.month = static_cast<std::int16_t>(chinaTime.month);
-  civil.day = static_cast<std::int16_t>(chinaTime.day);
-  civil.hour = static_cast<std::int16_t>(chinaTime.hour);
-  civil.minute = static_cast<std::int16_t>(chinaTime.minute);
-  return TerrestrialTime(JulianDateFromChinaTime(civil));
+  // The moment in UT is eight hours before the China Standard Time reading.
+  const long long minutesUt = MinutesFromCivil(chinaTime) - 8 * 60;
+  return TerrestrialTime(kJulianDateOf1970 + static_cast<long double>(minutesUt) / 1440.0L);
 }
 
 std::array<double, kBodyCount> ExactEphemerisPositions(const ClockReading& chinaTime) {

@@ -33,9 +33,9 @@ constexpr Piece kPieces[] = {
 // kLodAmplitude sin(2π t / kLodPeriod) with t in centuries from 1825.0; a
 // year of 365.25 such days adds 0.36525 times that many seconds to ΔT.
 constexpr double kModelOrigin = 1825.0;
-constexpr double kLodRate = 1.78;      // ms per century
-constexpr double kLodAmplitude = 4.0;  // ms
-constexpr double kLodPeriod = 15.0;    // centuries
+constexpr double kLodRate = 1.78;                   // ms per century
+constexpr double kLodAmplitude = 4.0;               // ms
+constexpr double kLodPeriod = 15.0;                 // centuries
 constexpr double kYearOfMillisecondDays = 0.36525;  // s: 365.25 days, each 1 ms long
 constexpr double kAnchorYear = 2016.0;
 constexpr double kAnchorDeltaT = 68.041;  // s

@@ -8,32 +8,10 @@
 #include "ChartFixture.h"
 #include "chart/HouseSystems.h"
 #include "chart/Houses.h"
+#include "tests/chart/ReferenceExactCasts.h"
 #include "tests/ephemeris/Angles.h"
 
 namespace {
-
-// The births of ExactMethodTest.cpp, by the Swiss Ephemeris 2.10.03 at the
-// same instant in Universal Time.
-struct ReferenceCast {
-  ClockReading chinaTime;
-  double longitude, latitude;
-  double sun, moon, meanNode;
-  struct {
-    double longitude, latitude, speed;
-  } chiron;
-  struct {
-    double longitude, latitude;
-  } apogee;
-  double trueNode;
-  double ascendant;
-  struct {
-    double longitude, speed;
-  } vertex;
-};
-
-const ReferenceCast kCasts[] = {
-#include "tests/chart/ReferenceExactCasts.inc"
-};
 
 // A chart cast by the exact method at a China Standard Time clock reading,
 // through the cast's own steps, with its daily motions.
@@ -76,7 +54,7 @@ constexpr double kTrueNodeTolerance = 6;
 constexpr double kVertexTolerance = 6;
 
 TEST(ChartPoints, AgreeWithAnIndependentEphemeris) {
-  for (const ReferenceCast& r : kCasts) {
+  for (const ReferenceCast& r : kReferenceCasts) {
     SCOPED_TRACE(testing::Message() << r.chinaTime.year << "-" << r.chinaTime.month << "-" << r.chinaTime.day);
     const Chart chart = ExactChart(r.chinaTime, r.longitude, r.latitude);
     const ChartPoints points = ComputeChartPoints(chart);

@@ -10,33 +10,10 @@
 #include "chart/ChartPoints.h"
 #include "chart/HouseSystems.h"
 #include "chart/Houses.h"
+#include "tests/chart/ReferenceExactCasts.h"
 #include "tests/ephemeris/Angles.h"
 
 namespace {
-
-// Births from 1900 to 2020 by the Swiss Ephemeris 2.10.03 at the same
-// instant in Universal Time (with its own ΔT), written by
-// ephemeris/generator/make_point_references.py with every command line.
-struct ReferenceCast {
-  ClockReading chinaTime;
-  double longitude, latitude;  // of the place
-  double sun, moon, meanNode;
-  struct {
-    double longitude, latitude, speed;
-  } chiron;
-  struct {
-    double longitude, latitude;
-  } apogee;
-  double trueNode;
-  double ascendant;
-  struct {
-    double longitude, speed;
-  } vertex;
-};
-
-const ReferenceCast kCasts[] = {
-#include "tests/chart/ReferenceExactCasts.inc"
-};
 
 // Arc seconds. The Moon moves 0.55" in a second of time; our ΔT and the
 // reference's agree within about a second over these years (measured over
@@ -47,7 +24,7 @@ constexpr double kMoonTolerance = 1.5;
 constexpr double kNodeTolerance = 1;
 
 TEST(ExactMethod, PositionsAreForTerrestrialTimeAndTheNodeIsTheMeanNode) {
-  for (const ReferenceCast& r : kCasts) {
+  for (const ReferenceCast& r : kReferenceCasts) {
     SCOPED_TRACE(testing::Message() << r.chinaTime.year << "-" << r.chinaTime.month << "-" << r.chinaTime.day);
     const std::array<double, kBodyCount> exact = ExactEphemerisPositions(r.chinaTime);
     EXPECT_NEAR(ArcSeconds(LongitudeDifference(exact[Sun], r.sun)), 0, kSunTolerance);
