@@ -28,11 +28,12 @@ const ReferencePoints kReference[] = {
 #include "tests/ephemeris/ReferencePoints.inc"
 };
 
-// Tolerances, arc seconds. Measured over these 41 moments and 700 random
-// ones 1800–2200: Chiron 2.7" in longitude, 0.4" in latitude (the reference
-// integrates an older orbit solution); the mean apogee 1.1" and 0.1"; the
-// mean node 0.2"; the true node 3.2" (the lunar theory's few tenths of an
-// arc second in the Moon's latitude, magnified by about eleven where the
+// Tolerances, arc seconds. Measured over 2000 random moments 1900–2100 and
+// 2000 more 1800–2200: Chiron 1.6" in longitude and 0.3" in latitude to
+// 2100, 3.3" and 0.4" over the four centuries (the reference integrates an
+// older orbit solution); the mean apogee 0.6" (1.1") and 0.1"; the mean node
+// 0.1" (0.2"); the true node 3.5" (the lunar theory's few tenths of an arc
+// second in the Moon's latitude, magnified about eleven times where the
 // orbit's tilt of 5° turns them into a shift of the node).
 constexpr double kChironTolerance = 5;
 constexpr double kApogeeTolerance = 2;
