@@ -4,7 +4,10 @@
 // second from 1800 through 2005 and extrapolate beyond (62.9 s + 0.322 s·t +
 // 0.005589 s·t² for 2005–2050, a parabola after). The calendar is reckoned
 // with these values; the tables it reads were made with them, so they stay
-// its ΔT even where newer observations differ by seconds.
+// its ΔT even where newer observations differ by seconds. (The ephemeris's
+// ephemeris/DeltaT follows the same expressions to 2011 and the observed
+// rotation after: with it, a dozen term minutes of 2011–2050 would differ
+// from the tables.)
 #pragma once
 
 #include <cmath>
