@@ -10,7 +10,7 @@ std::vector<TransitAspect> FindTransitAspects(const TransitChart& transit, const
   for (int t = 0; t < kPlanetCount; ++t)
     for (int n = 0; n < kPlanetCount; ++n) {
       const double a = transit.longitudes[t], b = natal.bodies[n].longitude;
-      const int aspect = AspectOf(a, b, natal.settings.orb);
+      const int aspect = AspectOfSeparation(Separation(a, b), natal.settings.orb, natal.houseMethod);
       if (aspect != kNoAspect) found.push_back({t, n, aspect, AspectOrb(a, b, aspect)});
     }
   std::stable_sort(found.begin(), found.end(),

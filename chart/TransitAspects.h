@@ -1,6 +1,6 @@
 // The aspects the bodies of a transit make to the natal chart: each of the
-// ten transit planets with each of the ten natal planets, by the rule and the
-// orb of the natal aspects, tightest first.
+// ten transit planets with each of the ten natal planets, by the rule (the
+// chart's method) and the orb of the natal aspects, tightest first.
 #pragma once
 
 #include <vector>

@@ -256,7 +256,8 @@ void WheelPainter::DrawBodies() {
   std::vector<RingPoint> natal;
   for (int k = 0; k < kBodyCount; ++k) {
     const BodyPosition& b = chart_.bodies[k];
-    natal.push_back(RingPoint{k, b.longitude, b.degInSign, Legible(BodyColor(k)), b.retrograde});
+    natal.push_back(
+        RingPoint{k, std::string(BodyShortNames[k]), b.longitude, b.degInSign, Legible(BodyColor(k)), b.retrograde});
   }
   const RingLayout natalRing =
       DrawPointRing(WheelRingKind::Natal, natal, g_.width * kHouseInner, options_.degrees && !IsTransit());
@@ -270,7 +271,8 @@ void WheelPainter::DrawBodies() {
     std::vector<RingPoint> moving;
     for (int k = 0; k < kBodyCount; ++k) {
       const double l = transit_->longitudes[k];
-      moving.push_back(RingPoint{k, l, l - 30.0 * SignOf(l), Legible(Palette::kTransit), transit_->retrograde[k]});
+      moving.push_back(RingPoint{k, std::string(BodyShortNames[k]), l, l - 30.0 * SignOf(l), Legible(Palette::kTransit),
+                                 transit_->retrograde[k]});
     }
     inner = DrawPointRing(WheelRingKind::Transit, moving, r, false).innerRadius;
   }

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "chart/ChartTypes.h"
 #include "chart/LabelSpread.h"
 
 namespace {
@@ -84,7 +83,7 @@ RingLayout LayOutRing(Canvas& canvas, const RingStyle& style, const std::vector<
   for (std::size_t i = 0; i < n; ++i) {
     const RingPoint& p = points[i];
     LabelContent& c = contents[i];
-    c.rows.push_back(Row{std::string(BodyShortNames[p.body]), kNamePoints});
+    c.rows.push_back(Row{p.name, kNamePoints});
     if (p.retrograde) c.mark = Row{kRetrogradeMark, kSmallPoints};
     if (style.degrees) {
       c.rows.push_back(Row{DegreeText(p.degreesInSign), kSmallPoints});

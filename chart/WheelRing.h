@@ -17,8 +17,11 @@
 
 #include "platform/Canvas.h"
 
+// A point of a ring: any number of them, with any name (the bodies' short
+// names, or longer ones such as 凯龙 and 莉莉丝); the labels measure them.
 struct RingPoint {
   int body = 0;  // the chart point, for hints
+  std::string name;
   double longitude = 0;
   double degreesInSign = 0;  // as the legend shows them
   ColorRef color = 0;

@@ -234,4 +234,26 @@ TEST_F(Legend, TheGridShowsASextileAtTheEdgeOfTheOrbThatTheReportLists) {
   EXPECT_EQ(CellText(Canvas(), 1 + Moon, 1 + Sun), "六");
 }
 
+TEST_F(Legend, TheExactMethodsGridJudgesTheTrueSeparation) {
+  // The Moon opposite Venus 4°16' short of 180°: the exact method's grid and
+  // aspects have it, the classic one's whole degrees (175 < 176) do not.
+  Longitudes l = QuietPositions();
+  l[Moon] = 270.7143;
+  l[Venus] = 94.9792;
+  UsePositions(l);
+  engine.OverrideHouses(HouseMethod::Exact, std::nullopt);
+  ASSERT_TRUE(engine.CastNatal(SampleBirth()));
+  EXPECT_EQ(CellText(Canvas(), 1 + Moon, 1 + Venus), "冲");
+  EXPECT_EQ(CellText(Canvas(), 1 + Venus, 1 + Moon), "冲");
+  EXPECT_NE(std::find(engine.Aspects().begin(), engine.Aspects().end(), AspectPair{Moon, Venus, 4}),
+            engine.Aspects().end());
+
+  Canvas().Clear();
+  engine.OverrideHouses(HouseMethod::Classic, std::nullopt);
+  ASSERT_TRUE(engine.CastNatal(SampleBirth()));
+  EXPECT_EQ(CellText(Canvas(), 1 + Moon, 1 + Venus), "");
+  EXPECT_EQ(std::find(engine.Aspects().begin(), engine.Aspects().end(), AspectPair{Moon, Venus, 4}),
+            engine.Aspects().end());
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <numeric>
 #include <random>
 
 #include "ChartFixture.h"
@@ -215,6 +216,55 @@ TEST_F(WheelLabels, RandomBirthsHaveNoCollisions) {
       ADD_FAILURE() << birth.year << "-" << birth.month << "-" << birth.day << " " << birth.hour << ":" << birth.minute
                     << " at " << birth.longitude << "," << birth.latitude << ": " << f;
       ++failures;
+    }
+  }
+}
+
+// A ring takes any points with any names: seventeen, five of them with the
+// longer names of the extra points, crowded or spread, keep apart and in
+// order inside the ring.
+TEST(WheelRingLayout, MorePointsWithLongerNamesStayApartAndInOrder) {
+  std::mt19937 random(17);
+  const char* names[] = {"日", "月", "水", "金",   "火",     "木",     "土",   "天",    "海",
+                         "冥", "升", "降", "凯龙", "莉莉丝", "真北交", "福点", "宿命点"};
+  for (int round = 0; round < 200; ++round) {
+    const double crowd = std::uniform_real_distribution<double>(0, 360)(random);
+    std::vector<RingPoint> points;
+    for (int k = 0; k < 17; ++k) {
+      // Half the rounds with nine points inside 20°.
+      const double spread = round % 2 == 0 && k < 9 ? 20 : 360;
+      const double l = std::fmod(crowd + std::uniform_real_distribution<double>(0, spread)(random), 360);
+      points.push_back(RingPoint{k, names[k], l, std::fmod(l, 30), Colors::kBlue, k % 5 == 0});
+    }
+    for (bool degrees : {false, true}) {
+      RecordingCanvas canvas;
+      RingStyle style;
+      style.cx = style.cy = 187;
+      style.ascendant = 0;
+      style.radius = 123;
+      style.degrees = degrees;
+      const RingLayout layout = LayOutRing(canvas, style, points);
+      ASSERT_EQ(layout.labels.size(), points.size());
+      EXPECT_GT(layout.innerRadius, 21) << round;
+      for (std::size_t i = 0; i < layout.labels.size(); ++i)
+        for (std::size_t j = i + 1; j < layout.labels.size(); ++j)
+          for (const RingText& a : layout.labels[i].texts)
+            for (const RingText& b : layout.labels[j].texts)
+              EXPECT_FALSE(a.box.Overlaps(b.box)) << round << ": " << a.text << " on " << b.text;
+      // Counter-clockwise from the first point, the labels come in the order
+      // of the points' longitudes.
+      std::vector<int> byLabel(points.size()), byPlace(points.size());
+      std::iota(byLabel.begin(), byLabel.end(), 0);
+      std::iota(byPlace.begin(), byPlace.end(), 0);
+      auto turn = [](double a) { return std::fmod(a + 720.0, 360.0); };
+      std::stable_sort(byPlace.begin(), byPlace.end(), [&](int a, int b) {
+        return turn(points[a].longitude - points[0].longitude) < turn(points[b].longitude - points[0].longitude);
+      });
+      std::stable_sort(byLabel.begin(), byLabel.end(), [&](int a, int b) {
+        const double from = layout.labels[0].labelAngle;
+        return turn(layout.labels[a].labelAngle - from) < turn(layout.labels[b].labelAngle - from);
+      });
+      EXPECT_EQ(byLabel, byPlace) << round;
     }
   }
 }
