@@ -68,7 +68,9 @@ bool ChartEngine::CastTransit(const TransitTime& moment) {
   return true;
 }
 
-std::string ChartEngine::HoverHint(int x, int y) const {
+std::string ChartEngine::HoverHint(int x, int y) const { return HoverHint(geometry_, x, y); }
+
+std::string ChartEngine::HoverHint(const WheelGeometry& geometry, int x, int y) const {
   if (mode_ == ChartMode::None) return " ";
-  return WheelHint(chart_, transit_ ? &*transit_ : nullptr, geometry_, *catalogue_, x, y);
+  return WheelHint(chart_, transit_ ? &*transit_ : nullptr, geometry, *catalogue_, x, y);
 }
