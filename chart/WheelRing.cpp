@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "chart/LabelSpread.h"
 
@@ -15,20 +16,28 @@ constexpr double kDegree = kPi / 180.0;
 constexpr int kNamePoints = 9;
 constexpr int kSmallPoints = 7;  // 逆 and the degree rows
 // Room kept free round every label (pixels), and between two rows.
-constexpr double kLabelMargin = 2.0;
-constexpr double kRowGap = 2.0;
+constexpr double kLabelMargin = 3.0;
+constexpr double kRowGap = 1.0;
 // Leaders longer than this turn (degrees) follow the ring in short steps, so
 // that they never cut into the row of labels.
 constexpr double kLeaderStep = 2.0;
 
 constexpr const char* kRetrogradeMark = "逆";
-// The name, the degree and the minute.
-constexpr std::size_t kMaxRows = 3;
+// The name, and the degree with the minute.
+constexpr std::size_t kMaxRows = 2;
 
+// A row of a label: a text, and maybe a second line under it (the minute
+// under the degree), the two centred on each other.
 struct Row {
+  Row() = default;
+  Row(std::string t, int p, std::string b = {}) : text(std::move(t)), points(p), below(std::move(b)) {}
   std::string text;
   int points = kNamePoints;
+  std::string below;
   int width = 0, height = 0;
+  int belowWidth = 0, belowHeight = 0;
+  int Width() const { return std::max(width, belowWidth); }
+  int Height() const { return height + belowHeight; }
 };
 
 // What one label shows, row by row from the outside in; row 0 may hold a
@@ -36,8 +45,8 @@ struct Row {
 struct LabelContent {
   std::vector<Row> rows;
   Row mark;  // empty text: none
-  double Width(std::size_t row) const { return rows[row].width + (row == 0 && !mark.text.empty() ? mark.width : 0); }
-  double Height(std::size_t row) const { return rows[row].height; }
+  double Width(std::size_t row) const { return rows[row].Width() + (row == 0 && !mark.text.empty() ? mark.width : 0); }
+  double Height(std::size_t row) const { return rows[row].Height(); }
 };
 
 CanvasPoint At(const RingStyle& s, double radius, double angleDegrees) {
@@ -76,19 +85,23 @@ RingLayout LayOutRing(Canvas& canvas, const RingStyle& style, const std::vector<
     canvas.SetFont(font);
     row.width = canvas.TextWidth(row.text);
     row.height = canvas.TextHeight(row.text);
+    if (!row.below.empty()) {
+      row.belowWidth = canvas.TextWidth(row.below);
+      row.belowHeight = canvas.TextHeight(row.below);
+    }
   };
 
+  // The name, and under it the degree with the minute below it: the two
+  // numbers stand together, one upright block whatever the label's angle,
+  // so that they read as one place and never pair with a neighbour's.
   std::vector<LabelContent> contents(n);
-  std::size_t rowCount = style.degrees ? 3 : 1;
+  std::size_t rowCount = style.degrees ? 2 : 1;
   for (std::size_t i = 0; i < n; ++i) {
     const RingPoint& p = points[i];
     LabelContent& c = contents[i];
     c.rows.push_back(Row{p.name, kNamePoints});
     if (p.retrograde) c.mark = Row{kRetrogradeMark, kSmallPoints};
-    if (style.degrees) {
-      c.rows.push_back(Row{DegreeText(p.degreesInSign), kSmallPoints});
-      c.rows.push_back(Row{MinuteText(p.degreesInSign), kSmallPoints});
-    }
+    if (style.degrees) c.rows.push_back(Row{DegreeText(p.degreesInSign), kSmallPoints, MinuteText(p.degreesInSign)});
     for (Row& row : c.rows) measure(row);
     if (!c.mark.text.empty()) measure(c.mark);
   }
@@ -170,24 +183,30 @@ RingLayout LayOutRing(Canvas& canvas, const RingStyle& style, const std::vector<
       const double width = c.Width(r), height = c.Height(r);
       int x = static_cast<int>(std::lround(centre.x - width / 2));
       const int y = static_cast<int>(std::lround(centre.y - height / 2));
-      auto add = [&](const Row& row) {
+      auto put = [&](const std::string& text, int size, int left, int top, int textWidth, int textHeight) {
         RingText t;
-        t.x = x;
-        t.y = y + (c.rows[r].height - row.height) / 2;
-        t.text = row.text;
+        t.x = left;
+        t.y = top;
+        t.text = text;
         t.font = font;
-        t.font.points = row.points;
+        t.font.points = size;
         t.font.color = points[i].color;
-        t.box = TextBox{t.x, t.y, t.x + row.width, t.y + row.height};
+        t.box = TextBox{left, top, left + textWidth, top + textHeight};
         label.texts.push_back(t);
         if (first) label.box = t.box;
         label.box = TextBox{std::min(label.box.left, t.box.left), std::min(label.box.top, t.box.top),
                             std::max(label.box.right, t.box.right), std::max(label.box.bottom, t.box.bottom)};
         first = false;
-        x += row.width;
       };
-      add(c.rows[r]);
-      if (r == 0 && !c.mark.text.empty()) add(c.mark);
+      const Row& row = c.rows[r];
+      const int rowWidth = row.Width();
+      put(row.text, row.points, x + (rowWidth - row.width) / 2, y, row.width, row.height);
+      if (!row.below.empty())
+        put(row.below, row.points, x + (rowWidth - row.belowWidth) / 2, y + row.height, row.belowWidth,
+            row.belowHeight);
+      if (r == 0 && !c.mark.text.empty())
+        put(c.mark.text, c.mark.points, x + rowWidth, y + (row.height - c.mark.height) / 2, c.mark.width,
+            c.mark.height);
     }
 
     // The tick at the true place, then the leader on to the label's row.

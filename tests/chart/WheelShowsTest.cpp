@@ -51,18 +51,20 @@ TEST_F(WheelShows, DegreesBesideTheBodiesInTheViewOnly) {
   ASSERT_TRUE(chart.settings.degrees);
   // The fixed picture keeps its layout: names only.
   EXPECT_EQ(LabelTexts(Canvas(), engine.Geometry(), WheelRingKind::Natal, Venus), (std::vector<std::string>{"金"}));
-  // The view: the degree and the minute in two rows further in.
+  // The view: further in, the degree with the minute under it.
   RecordingCanvas view;
   const WheelGeometry g = DrawChartPicture(chart, nullptr, view, kPictureWidth, kPictureHeight,
                                            WheelOptionsFor(chart.settings, WheelUse::View));
   EXPECT_EQ(LabelTexts(view, g, WheelRingKind::Natal, Venus), (std::vector<std::string>{"金", "23°", "51′"}));
   for (const WheelLabel& label : g.labels) {
     ASSERT_EQ(label.texts.size(), 3u);
-    auto distance = [&](const TextBox& b) {
-      return std::hypot((b.left + b.right) / 2.0 - kCentre, (b.top + b.bottom) / 2.0 - kCentre);
-    };
-    EXPECT_GT(distance(label.texts[0]), distance(label.texts[1]));
-    EXPECT_GT(distance(label.texts[1]), distance(label.texts[2]));
+    const TextBox &name = label.texts[0], &degree = label.texts[1], &minute = label.texts[2];
+    auto distance = [&](double x, double y) { return std::hypot(x - kCentre, y - kCentre); };
+    // The block of the two numbers stands further in than the name.
+    EXPECT_GT(distance((name.left + name.right) / 2.0, (name.top + name.bottom) / 2.0),
+              distance((degree.left + degree.right) / 2.0, (degree.bottom + minute.top) / 2.0));
+    EXPECT_EQ(minute.top, degree.bottom);
+    EXPECT_LT(std::abs((minute.left + minute.right) - (degree.left + degree.right)), 2);
   }
   // Turned off in the settings, the view shows names only too.
   ChartSettings off = chart.settings;
