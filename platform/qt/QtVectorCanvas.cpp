@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -253,47 +254,31 @@ class SvgWriter : public QtVectorCanvas::Writer {
   void Opacity(double alpha) override { alpha_ = alpha; }
 
   void FillRect(double left, double top, double width, double height, ColorRef color) override {
-    body_ += "<rect x=\"";
-    Box(left, top, width, height);
-    body_ += "\" fill=\"";
-    AppendHexColor(body_, color);
-    body_ += '"';
+    body_ += "<rect";
+    Numbers({{"x", left}, {"y", top}, {"width", width}, {"height", height}});
+    Fill({true, color});
     End();
   }
 
   void StrokeRect(double left, double top, double width, double height, ColorRef color, double pen) override {
-    body_ += "<rect x=\"";
-    Box(left, top, width, height);
-    body_ += "\" fill=\"none\"";
+    body_ += "<rect";
+    Numbers({{"x", left}, {"y", top}, {"width", width}, {"height", height}});
+    Fill({});
     Stroke({true, color}, pen);
     End();
   }
 
   void Ellipse(double cx, double cy, double rx, double ry, Paint fill, Paint stroke, double pen) override {
-    body_ += "<ellipse cx=\"";
-    AppendNumber(body_, cx);
-    body_ += "\" cy=\"";
-    AppendNumber(body_, cy);
-    body_ += "\" rx=\"";
-    AppendNumber(body_, rx);
-    body_ += "\" ry=\"";
-    AppendNumber(body_, ry);
-    body_ += '"';
+    body_ += "<ellipse";
+    Numbers({{"cx", cx}, {"cy", cy}, {"rx", rx}, {"ry", ry}});
     Fill(fill);
     Stroke(stroke, pen);
     End();
   }
 
   void Line(CanvasPoint a, CanvasPoint b, ColorRef color, double pen) override {
-    body_ += "<line x1=\"";
-    AppendNumber(body_, a.x);
-    body_ += "\" y1=\"";
-    AppendNumber(body_, a.y);
-    body_ += "\" x2=\"";
-    AppendNumber(body_, b.x);
-    body_ += "\" y2=\"";
-    AppendNumber(body_, b.y);
-    body_ += '"';
+    body_ += "<line";
+    Numbers({{"x1", a.x}, {"y1", a.y}, {"x2", b.x}, {"y2", b.y}});
     Stroke({true, color}, pen);
     End();
   }
@@ -330,11 +315,7 @@ class SvgWriter : public QtVectorCanvas::Writer {
     body_ += ' ';
     AppendNumber(body_, baseline);
     body_ += ")\"";
-    if (alpha_ < 1) {
-      body_ += " opacity=\"";
-      AppendNumber(body_, alpha_, 3);
-      body_ += '"';
-    }
+    Opacity();
     body_ += '>';
     for (const ShapedText::Glyph& g : text.glyphs) {
       const Outline& o = GlyphStore::Shared().OutlineOf(g.id);
@@ -342,17 +323,9 @@ class SvgWriter : public QtVectorCanvas::Writer {
       body_ += "<use xlink:href=\"#";
       body_ += Id(g.id);
       body_ += '"';
-      const long long gx = std::llround(g.x / scale), gy = std::llround(g.y / scale);
-      if (gx != 0) {
-        body_ += " x=\"";
-        AppendInteger(body_, gx);
-        body_ += '"';
-      }
-      if (gy != 0) {
-        body_ += " y=\"";
-        AppendInteger(body_, gy);
-        body_ += '"';
-      }
+      const double gx = std::round(g.x / scale), gy = std::round(g.y / scale);
+      if (gx != 0) Numbers({{"x", gx}});
+      if (gy != 0) Numbers({{"y", gy}});
       body_ += "/>";
     }
     body_ += "</g>\n";
@@ -425,14 +398,22 @@ class SvgWriter : public QtVectorCanvas::Writer {
     return id;
   }
 
-  void Box(double left, double top, double width, double height) {
-    AppendNumber(body_, left);
-    body_ += "\" y=\"";
-    AppendNumber(body_, top);
-    body_ += "\" width=\"";
-    AppendNumber(body_, width);
-    body_ += "\" height=\"";
-    AppendNumber(body_, height);
+  // ` name="value"` for each pair.
+  void Numbers(std::initializer_list<std::pair<const char*, double>> attributes) {
+    for (const auto& [name, value] : attributes) {
+      body_ += ' ';
+      body_ += name;
+      body_ += "=\"";
+      AppendNumber(body_, value);
+      body_ += '"';
+    }
+  }
+
+  void Opacity() {
+    if (alpha_ >= 1) return;
+    body_ += " opacity=\"";
+    AppendNumber(body_, alpha_, 3);
+    body_ += '"';
   }
 
   void Fill(Paint fill) {
@@ -457,11 +438,7 @@ class SvgWriter : public QtVectorCanvas::Writer {
   }
 
   void End() {
-    if (alpha_ < 1) {
-      body_ += " opacity=\"";
-      AppendNumber(body_, alpha_, 3);
-      body_ += '"';
-    }
+    Opacity();
     body_ += "/>\n";
   }
 
