@@ -501,7 +501,9 @@ class PdfWriter : public QtVectorCanvas::Writer {
     if (fill.on) SetFill(fill.color);
     if (stroke.on) SetStroke(stroke.color, pen, 1);
     // Four cubic arcs, a quarter each.
-    constexpr double k = 0.5522847498307936;
+    // The control points of a quarter circle lie this far (of the radius)
+    // along the tangents.
+    constexpr double kArc = 0.5522847498307936;
     auto point = [&](double x, double y) {
       AppendNumber(content_, x);
       content_ += ' ';
@@ -510,13 +512,13 @@ class PdfWriter : public QtVectorCanvas::Writer {
     };
     point(cx + rx, cy);
     content_ += "m ";
-    point(cx + rx, cy + k * ry), point(cx + k * rx, cy + ry), point(cx, cy + ry);
+    point(cx + rx, cy + kArc * ry), point(cx + kArc * rx, cy + ry), point(cx, cy + ry);
     content_ += "c ";
-    point(cx - k * rx, cy + ry), point(cx - rx, cy + k * ry), point(cx - rx, cy);
+    point(cx - kArc * rx, cy + ry), point(cx - rx, cy + kArc * ry), point(cx - rx, cy);
     content_ += "c ";
-    point(cx - rx, cy - k * ry), point(cx - k * rx, cy - ry), point(cx, cy - ry);
+    point(cx - rx, cy - kArc * ry), point(cx - kArc * rx, cy - ry), point(cx, cy - ry);
     content_ += "c ";
-    point(cx + k * rx, cy - ry), point(cx + rx, cy - k * ry), point(cx + rx, cy);
+    point(cx + kArc * rx, cy - ry), point(cx + rx, cy - kArc * ry), point(cx + rx, cy);
     content_ += "c h ";
     content_ += fill.on && stroke.on && pen > 0 ? "B\n" : fill.on ? "f\n" : "S\n";
   }
