@@ -58,9 +58,10 @@
 namespace {
 
 // A section title as the list shows it: the report's heading without its
-// closing ":".
+// closing "：".
 QString SectionTitle(std::string_view heading) {
-  if (heading.ends_with(':')) heading.remove_suffix(1);
+  constexpr std::string_view kColon = "：";
+  if (heading.ends_with(kColon)) heading.remove_suffix(kColon.size());
   return Q(heading);
 }
 

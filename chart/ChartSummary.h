@@ -52,6 +52,35 @@ struct BoundaryPoint {
   double degInSign = 0;   // its place in that sign
   int neighbourSign = 0;  // the sign across the near boundary
   double distance = 0;    // degrees to that boundary
+  // Minutes of birth time that would carry the point across that boundary
+  // (earlier when it has just entered its sign, later otherwise); negative
+  // when not known (a chart without daily motions, or near the poles).
+  double minutes = -1;
+};
+
+// How the points of a chart spread over the four elements or the three
+// modalities.
+struct BalanceReading {
+  // The kind that leads, or the kinds that share the lead; empty when the
+  // chart is balanced.
+  std::vector<int> leading;
+  std::vector<int> weak;     // kinds with a point or so
+  std::vector<int> missing;  // kinds with no point at all
+  bool balanced = false;     // every kind present and none far ahead
+};
+
+// Reads `values` (points per kind) with their raw `counts`: the kinds within
+// `lead` of the highest lead; the chart is balanced when the highest and the
+// lowest are no more than `spread` apart and no kind is missing; a kind is
+// weak when it has points but no more than `weakAt`.
+BalanceReading ReadBalance(const std::vector<double>& values, const std::vector<int>& counts, double lead,
+                           double spread, double weakAt);
+
+// Three or more planets in one sign or one house.
+struct Stellium {
+  bool bySign = true;
+  int place = 0;            // the sign, or the house − 1
+  std::vector<int> bodies;  // in body order
 };
 
 struct ChartSummary {
@@ -64,9 +93,10 @@ struct ChartSummary {
   // Over the ten planets and the ascendant.
   std::array<int, 4> elementCounts{};
   std::array<int, 3> modalityCounts{};
-  int dominantElement = -1;   // the one element with the most points; -1 on a tie
-  int dominantModality = -1;  // the same for the modalities
-  int ruler = 0;              // body ruling the ascendant's sign
+  BalanceReading elements;
+  BalanceReading modalities;
+  std::vector<Stellium> stellia;
+  int ruler = 0;  // body ruling the ascendant's sign
   std::vector<AngularPlanet> angularPlanets;
   std::vector<OrbedAspect> closestAspects;  // at most three, closest first
   std::vector<BoundaryPoint> nearBoundaries;
@@ -75,9 +105,12 @@ struct ChartSummary {
   // the poles, where the ascendant may stand still for hours).
   double minutesToPreviousSign = -1;
   double minutesToNextSign = -1;
-  // Born from 23:00 on: the Chinese day, and with it the lunar day and the
-  // day pillar, is the next one.
+  // Born from 23:00 on by the clock, or by the true solar time: the Chinese
+  // day, and with it the lunar day and the day pillar, is the next one.
   bool lateZiHour = false;
+  bool lateZiHourBySun = false;
+  // The clock and the true solar time give different lunar days.
+  bool lunarDaysDiffer = false;
 };
 
 // Degrees between two longitudes, 0 … 180.
@@ -90,6 +123,8 @@ double AspectOrb(double longitude1, double longitude2, int aspect);
 // the chart's moment, from the chart's own ascendant and the rate at which
 // the sidereal angle turns.
 double AscendantAfter(const Chart& chart, double minutes);
+// The same for the midheaven.
+double MidheavenAfter(const Chart& chart, double minutes);
 
 ChartSummary SummarizeChart(const Chart& chart);
 

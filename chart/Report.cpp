@@ -1,20 +1,16 @@
 #include "chart/Report.h"
 
 #include "chart/ChartSummary.h"
+#include "chart/ReportIds.h"
 #include "platform/RichText.h"
 #include "platform/TextCatalogue.h"
 #include "platform/Utf8.h"
 
-const std::array<std::string_view, 6> kReportSectionHeadings = {
-    "星盘概要:", "星座分析:", "血型评说:", "行星与星座:", "行星相位断:", "行星入12宫:"};
+const std::array<std::string_view, 6> kReportSectionHeadings = {"星盘概要：",   "星座分析：",   "血型评说：",
+                                                                "行星与星座：", "行星相位断：", "行星入12宫："};
 const std::array<std::string_view, 4> kReportStarHeadings = {"★性格特征", "★职业财富", "★婚姻爱情", "★指数分析"};
 
 namespace {
-
-// Lines that stand in for a section with nothing to say, so that no heading
-// is left empty.
-constexpr int kNoBloodTypeId = 5280;
-constexpr int kNoAspectLineId = 5270;
 
 // A heading and the catalogue series (first id, + Sun sign) that follows it.
 struct SunSignSection {
@@ -52,7 +48,7 @@ class ReportWriter {
 
   void SignAnalysis() {
     r_ += "\n\n";
-    r_ += "星座分析:";
+    r_ += "星座分析：";
     r_ += "\n";
     r_ += "★性格特征";
     static constexpr SunSignSection kSections[] = {{"\n【基本特质】", 100},   {"\n【性格素描】", 120},
@@ -67,11 +63,11 @@ class ReportWriter {
   void Career() {
     r_ += "\n\n";
     r_ += "★职业财富";
-    static constexpr SunSignSection kSections[] = {{"\n【职业倾向】", 300},       {"\n【事业心】", 460},
-                                                   {"\n【金钱观】", 320},         {"\n【适合投资的产业】", 340},
-                                                   {"\n【赚钱磁场论】", 360},     {"\n【工作环境】", 380},
-                                                   {"\n【发展生命潜能】", 400},   {"\n【从星座看老板】\n", 420},
-                                                   {"\n【从星座看同事】\n", 440}, {"\n【与其他星座关系】", 900}};
+    static constexpr SunSignSection kSections[] = {{"\n【职业倾向】", 300},     {"\n【事业心】", 460},
+                                                   {"\n【金钱观】", 320},       {"\n【适合投资的产业】", 340},
+                                                   {"\n【赚钱磁场论】", 360},   {"\n【工作环境】", 380},
+                                                   {"\n【发展生命潜能】", 400}, {"\n【从星座看老板】", 420},
+                                                   {"\n【从星座看同事】", 440}, {"\n【与其他星座关系】", 900}};
     AppendSunSignSections(kSections);
   }
 
@@ -81,7 +77,7 @@ class ReportWriter {
     static constexpr SunSignSection kMale[] = {{"\n【男性爱情】", 580}, {"\n【男性性爱】", 600}};
     static constexpr SunSignSection kFemale[] = {{"\n【女性爱情】", 620}, {"\n【女性性爱】", 640}};
     static constexpr SunSignSection kBoth[] = {
-        {"\n【宿命缘份配对】", 500}, {"\n【爱情配对】", 520}, {"\n【婚姻观】", 540}, {"\n【结婚年龄】", 560}};
+        {"\n【宿命缘分配对】", 500}, {"\n【爱情配对】", 520}, {"\n【婚姻观】", 540}, {"\n【结婚年龄】", 560}};
     AppendSunSignSections(chart_.Birth().male ? std::span<const SunSignSection>(kMale)
                                               : std::span<const SunSignSection>(kFemale));
     AppendSunSignSections(kBoth);
@@ -93,19 +89,19 @@ class ReportWriter {
     static constexpr SunSignSection kSections[] = {
         {"\n【IQ指数】", 700},     {"\n【敏感指数】", 720}, {"\n【信用程度】", 740},
         {"\n【正义感指数】", 760}, {"\n【性感指数】", 780}, {"\n【暴力指数】", 800},
-        {"\n【抑郁指数】", 820},   {"\n【健忘指数】", 840}, {"\n【挑花指数】", 860}};
+        {"\n【抑郁指数】", 820},   {"\n【健忘指数】", 840}, {"\n【桃花指数】", 860}};
     AppendSunSignSections(kSections);
   }
 
   void BloodType() {
     r_ += "\n\n";
-    r_ += "血型评说:";
+    r_ += "血型评说：";
     const int bloodType = chart_.Birth().bloodType;
     // An unknown blood type (a damaged case) gets one line of its own: its
     // ids would fall among other texts.
     if (bloodType > 3) {
       r_ += "\n";
-      r_ += T(kNoBloodTypeId);
+      r_ += T(ReportIds::kNoBloodType);
       return;
     }
     for (int i = 0; i < 3; ++i) {
@@ -116,10 +112,10 @@ class ReportWriter {
 
   void PlanetsInSigns() {
     r_ += "\n\n";
-    r_ += "行星与星座:";
+    r_ += "行星与星座：";
     // The ascendant takes the Sun's place in this list.
     const int ascendantSign = chart_.ascendant.sign;
-    r_ += "\n【生辰星位在";
+    r_ += "\n【上升在";
     r_ += SignNames[ascendantSign];
     r_ += "】";
     r_ += T(1000 + ascendantSign);
@@ -136,10 +132,10 @@ class ReportWriter {
 
   void Aspects() {
     r_ += "\n\n";
-    r_ += "行星相位断:";
+    r_ += "行星相位断：";
     if (chart_.aspects.empty()) {
       r_ += "\n";
-      r_ += T(kNoAspectLineId);
+      r_ += T(ReportIds::kNoAspectLine);
     }
     for (const AspectPair& p : chart_.aspects) {
       r_ += "\n【";
@@ -153,8 +149,8 @@ class ReportWriter {
   }
 
   void Houses() {
-    r_ += "\n";
-    r_ += "行星入12宫:";
+    r_ += "\n\n";
+    r_ += "行星入12宫：";
     r_ += "\n";
     for (int b = 0; b < kPlanetCount; ++b) {
       r_ += "●";

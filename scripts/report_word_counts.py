@@ -53,7 +53,7 @@ TOPIC_WORDS = set("""
 
 
 def Names():
-    names = set(BODIES) | set(HOUSES) | {"生辰星位", "上升点", "天顶", "天底", "下降点"}
+    names = set(BODIES) | set(HOUSES) | {"上升点", "天顶", "天底", "下降点"}
     for s in SIGNS:
         names |= {s, s + "座"}
     for n in NUMERALS:
