@@ -93,18 +93,6 @@ double MinutesToCross(const Chart& chart, const BoundaryPoint& p) {
   return -1;
 }
 
-std::vector<Stellium> FindStellia(const Chart& chart) {
-  std::vector<Stellium> found;
-  for (bool bySign : {true, false})
-    for (int place = 0; place < 12; ++place) {
-      Stellium s{bySign, place, {}};
-      for (int b = 0; b < kPlanetCount; ++b)
-        if ((bySign ? chart.bodies[b].sign : chart.bodies[b].house) == place) s.bodies.push_back(b);
-      if (s.bodies.size() >= 3) found.push_back(std::move(s));
-    }
-  return found;
-}
-
 std::string SignName(int sign) { return std::string(SignNames[sign]) + "座"; }
 
 // "太阳、水星与土星".
@@ -153,6 +141,12 @@ std::string LunarDateText(const LunarDate& d) {
 std::string CoordinateText(double degrees) {
   const long long minutes = std::llround(std::fabs(degrees) * 60);
   return std::to_string(minutes / 60) + "°" + (minutes % 60 < 10 ? "0" : "") + std::to_string(minutes % 60) + "′";
+}
+
+// "8", "1.5": a weight in halves.
+std::string WeightText(double weight) {
+  const long long halves = std::llround(weight * 2);
+  return std::to_string(halves / 2) + (halves % 2 ? ".5" : "");
 }
 
 std::string ClockText(const ClockReading& t) {
@@ -262,15 +256,21 @@ class SummaryWriter {
     Heading("四元素与三模式");
     r_ += "十颗行星加上升点，共十一个点：";
     for (int e = 0; e < 4; ++e)
-      r_ += (e ? "、" : "") + std::string(kElementNames[e]) + std::to_string(s_.elementCounts[e]);
+      r_ += (e ? "、" : "") + std::string(kElementNames[e]) + std::to_string(s_.facts.elementCounts[e]);
     r_ += "；";
     for (int m = 0; m < 3; ++m)
-      r_ += (m ? "、" : "") + std::string(kModalityNames[m]) + std::to_string(s_.modalityCounts[m]);
+      r_ += (m ? "、" : "") + std::string(kModalityNames[m]) + std::to_string(s_.facts.modalityCounts[m]);
+    r_ += "。按分量加权（太阳、月亮、上升各3分，水星、金星、火星各2分，木星、土星各1分，三颗外行星各半分），";
+    for (int e = 0; e < 4; ++e)
+      r_ += (e ? "、" : "") + std::string(kElementNames[e]) + WeightText(s_.facts.elementWeights[e]);
+    r_ += "；";
+    for (int m = 0; m < 3; ++m)
+      r_ += (m ? "、" : "") + std::string(kModalityNames[m]) + WeightText(s_.facts.modalityWeights[m]);
     r_ += "。";
     static constexpr std::array<std::string_view, 4> kModalitySigns = {"本位星座", "固定星座", "变动星座", ""};
-    BalanceText(s_.elements, kElementNames, 4, kDominantElement, kLeadingElementPair, kBalancedElements, kWeakElement,
-                kMissingElement, "缺");
-    BalanceText(s_.modalities, kModalitySigns, 3, kDominantModality, kLeadingModalityPair, kBalancedModalities,
+    BalanceText(s_.facts.elements, kElementNames, 4, kDominantElement, kLeadingElementPair, kBalancedElements,
+                kWeakElement, kMissingElement, "缺");
+    BalanceText(s_.facts.modalities, kModalitySigns, 3, kDominantModality, kLeadingModalityPair, kBalancedModalities,
                 kWeakModality, kMissingModality, "没有");
   }
 
@@ -336,20 +336,20 @@ class SummaryWriter {
 
   // Where the planets gather: a stellium is named, else the weight is spread.
   void WeightOfHouses() {
-    if (s_.stellia.empty()) {
+    if (s_.facts.stellia.empty()) {
       if (s_.angularPlanets.empty()) r_ += T(kWeightSpread);
       return;
     }
-    std::vector<bool> told(s_.stellia.size());
+    std::vector<bool> told(s_.facts.stellia.size());
     int groups = 0;
-    for (std::size_t i = 0; i < s_.stellia.size(); ++i) {
+    for (std::size_t i = 0; i < s_.facts.stellia.size(); ++i) {
       if (told[i]) continue;
-      const Stellium& st = s_.stellia[i];
+      const Stellium& st = s_.facts.stellia[i];
       std::string where = st.bySign ? SignName(st.place) : std::string(kHouseNames[st.place]);
       // The same planets in one sign and one house are one group.
-      for (std::size_t j = i + 1; j < s_.stellia.size(); ++j)
-        if (!told[j] && s_.stellia[j].bySign != st.bySign && s_.stellia[j].bodies == st.bodies) {
-          where += "、" + std::string(kHouseNames[s_.stellia[j].place]);
+      for (std::size_t j = i + 1; j < s_.facts.stellia.size(); ++j)
+        if (!told[j] && s_.facts.stellia[j].bySign != st.bySign && s_.facts.stellia[j].bodies == st.bodies) {
+          where += "、" + std::string(kHouseNames[s_.facts.stellia[j].place]);
           told[j] = true;
         }
       r_ += (groups++ ? "；" : "") + BodyList(st.bodies) + "聚在" + where;
@@ -451,29 +451,6 @@ class SummaryWriter {
 
 }  // namespace
 
-BalanceReading ReadBalance(const std::vector<double>& values, const std::vector<int>& counts, double lead,
-                           double spread, double weakAt) {
-  BalanceReading b;
-  const double highest = *std::max_element(values.begin(), values.end());
-  const double lowest = *std::min_element(values.begin(), values.end());
-  for (std::size_t k = 0; k < values.size(); ++k) {
-    if (counts[k] == 0)
-      b.missing.push_back(static_cast<int>(k));
-    else if (values[k] <= weakAt)
-      b.weak.push_back(static_cast<int>(k));
-  }
-  b.balanced = b.missing.empty() && highest - lowest <= spread;
-  if (b.balanced) return b;
-  // The leaders, highest first.
-  std::vector<int> order(values.size());
-  for (std::size_t k = 0; k < values.size(); ++k) order[k] = static_cast<int>(k);
-  std::stable_sort(order.begin(), order.end(), [&](int x, int y) { return values[x] > values[y]; });
-  for (int k : order)
-    if (highest - values[k] < lead) b.leading.push_back(k);
-  std::sort(b.leading.begin(), b.leading.end());
-  return b;
-}
-
 double Separation(double longitude1, double longitude2) { return std::fabs(Wrapped(longitude1 - longitude2)); }
 
 double AspectOrb(double longitude1, double longitude2, int aspect) {
@@ -513,19 +490,7 @@ ChartSummary SummarizeChart(const Chart& chart) {
   s.moonSign = chart.bodies[Moon].sign;
   s.ascendantSign = chart.ascendant.sign;
 
-  for (int b = 0; b < kPlanetCount; ++b) {
-    ++s.elementCounts[ElementOf(chart.bodies[b].sign)];
-    ++s.modalityCounts[ModalityOf(chart.bodies[b].sign)];
-  }
-  ++s.elementCounts[ElementOf(s.ascendantSign)];
-  ++s.modalityCounts[ModalityOf(s.ascendantSign)];
-  // A kind leads by a whole point; the chart is balanced when no two kinds
-  // are more than a point apart; a single point is weak.
-  const std::vector<int> elements(s.elementCounts.begin(), s.elementCounts.end());
-  const std::vector<int> modalities(s.modalityCounts.begin(), s.modalityCounts.end());
-  s.elements = ReadBalance(std::vector<double>(elements.begin(), elements.end()), elements, 1, 1, 1);
-  s.modalities = ReadBalance(std::vector<double>(modalities.begin(), modalities.end()), modalities, 1, 1, 1);
-  s.stellia = FindStellia(chart);
+  s.facts = FindChartFacts(chart);
   s.ruler = SignRulers[s.ascendantSign];
 
   const std::array<double, 4> angles = {chart.ascendant.longitude, chart.ascendant.longitude + 180,

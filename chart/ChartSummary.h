@@ -9,17 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "chart/Chart.h"
+#include "chart/ChartFacts.h"
 
 class TextCatalogue;
-
-// The elements of the signs in zodiac order: Aries fire, Taurus earth,
-// Gemini air, Cancer water, and round again.
-enum Element : int { Fire, Earth, Air, Water };
-// Cardinal (Aries), fixed (Taurus), mutable (Gemini), and round again.
-enum Modality : int { Cardinal, Fixed, Mutable };
-inline Element ElementOf(int sign) { return static_cast<Element>(sign % 4); }
-inline Modality ModalityOf(int sign) { return static_cast<Modality>(sign % 3); }
 
 // The four angles of the chart.
 enum ChartAngle : int { AscendantAngle, DescendantAngle, MidheavenAngle, LowerMidheavenAngle };
@@ -58,31 +50,6 @@ struct BoundaryPoint {
   double minutes = -1;
 };
 
-// How the points of a chart spread over the four elements or the three
-// modalities.
-struct BalanceReading {
-  // The kind that leads, or the kinds that share the lead; empty when the
-  // chart is balanced.
-  std::vector<int> leading;
-  std::vector<int> weak;     // kinds with a point or so
-  std::vector<int> missing;  // kinds with no point at all
-  bool balanced = false;     // every kind present and none far ahead
-};
-
-// Reads `values` (points per kind) with their raw `counts`: the kinds within
-// `lead` of the highest lead; the chart is balanced when the highest and the
-// lowest are no more than `spread` apart and no kind is missing; a kind is
-// weak when it has points but no more than `weakAt`.
-BalanceReading ReadBalance(const std::vector<double>& values, const std::vector<int>& counts, double lead,
-                           double spread, double weakAt);
-
-// Three or more planets in one sign or one house.
-struct Stellium {
-  bool bySign = true;
-  int place = 0;            // the sign, or the house − 1
-  std::vector<int> bodies;  // in body order
-};
-
 struct ChartSummary {
   static constexpr double kAngleOrb = 3;     // degrees
   static constexpr double kBoundaryOrb = 1;  // degrees
@@ -90,12 +57,8 @@ struct ChartSummary {
   int sunSign = 0;
   int moonSign = 0;
   int ascendantSign = 0;
-  // Over the ten planets and the ascendant.
-  std::array<int, 4> elementCounts{};
-  std::array<int, 3> modalityCounts{};
-  BalanceReading elements;
-  BalanceReading modalities;
-  std::vector<Stellium> stellia;
+  // Balance, dignities, rulers, patterns, stellia, nodes and the Moon's phase.
+  ChartFacts facts;
   int ruler = 0;  // body ruling the ascendant's sign
   std::vector<AngularPlanet> angularPlanets;
   std::vector<OrbedAspect> closestAspects;  // at most three, closest first
