@@ -190,14 +190,25 @@ class PatternFinder {
   std::vector<AspectPattern> found_;
 };
 
+// Signs first, then houses; a house holding the very planets of a sign's
+// stellium joins it.
 std::vector<Stellium> FindStellia(const Chart& chart) {
   std::vector<Stellium> found;
   for (bool bySign : {true, false})
     for (int place = 0; place < 12; ++place) {
-      Stellium s{bySign, place, {}};
+      std::vector<int> bodies;
       for (int b = 0; b < kPlanetCount; ++b)
-        if ((bySign ? chart.bodies[b].sign : chart.bodies[b].house) == place) s.bodies.push_back(b);
-      if (s.bodies.size() >= 3) found.push_back(std::move(s));
+        if ((bySign ? chart.bodies[b].sign : chart.bodies[b].house) == place) bodies.push_back(b);
+      if (bodies.size() < 3) continue;
+      if (bySign) {
+        found.push_back({std::move(bodies), place, -1});
+        continue;
+      }
+      const auto same = std::find_if(found.begin(), found.end(), [&](const Stellium& s) { return s.bodies == bodies; });
+      if (same != found.end())
+        same->house = place;
+      else
+        found.push_back({std::move(bodies), -1, place});
     }
   return found;
 }

@@ -81,11 +81,12 @@ struct AspectPattern {
   int modality = -1;  // a T-square's or grand cross's one modality, -1 when mixed
 };
 
-// Three or more planets in one sign or one house.
+// Three or more planets in one sign or one house; the same planets in one
+// sign and one house are one stellium with both.
 struct Stellium {
-  bool bySign = true;
-  int place = 0;            // the sign, or the house − 1
   std::vector<int> bodies;  // in body order
+  int sign = -1;            // the sign they share, or -1
+  int house = -1;           // the house − 1 they share, or -1
 };
 
 // The eight phases of the Moon by its distance ahead of the Sun, 45° each and

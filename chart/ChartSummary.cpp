@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "chart/Houses.h"
+#include "chart/ReportHeadings.h"
 #include "chart/ReportIds.h"
+#include "chart/ReportPhrases.h"
+#include "chart/ReportTexts.h"
 #include "platform/TextCatalogue.h"
 
 const std::array<std::string_view, 12> kHouseNames = {"第一宫（命宫）",   "第二宫（财帛宫）",   "第三宫（兄弟宫）",
@@ -91,18 +94,6 @@ double MinutesToCross(const Chart& chart, const BoundaryPoint& p) {
           chart.midheaven.longitude, [&](double m) { return MidheavenAfter(chart, m); }, p.distance, direction);
   }
   return -1;
-}
-
-std::string SignName(int sign) { return std::string(SignNames[sign]) + "座"; }
-
-// "太阳、水星与土星".
-std::string BodyList(const std::vector<int>& bodies) {
-  std::string r;
-  for (std::size_t i = 0; i < bodies.size(); ++i) {
-    if (i > 0) r += i + 1 == bodies.size() ? "与" : "、";
-    r += BodyNames[bodies[i]];
-  }
-  return r;
 }
 
 std::string NameList(const std::vector<int>& kinds, const std::array<std::string_view, 4>& names) {
@@ -200,28 +191,31 @@ int SunMoonTextId(const Chart& chart) {
 
 class SummaryWriter {
  public:
-  SummaryWriter(const Chart& chart, const ChartSummary& summary, const TextCatalogue& catalogue)
-      : chart_(chart), s_(summary), catalogue_(catalogue) {}
+  SummaryWriter(const Chart& chart, const ChartSummary& summary, ReportTexts& texts)
+      : chart_(chart), s_(summary), texts_(texts) {}
 
   std::string Compose() {
-    r_ = "星盘概要：";
+    r_ = std::string(SectionHeading(ReportSection::Summary));
     BirthLine();
     Triad();
     Balance();
     Ruler();
+    Dignities();
     Angles();
     ClosestAspects();
     BirthTime();
+    Weight();
     return std::move(r_);
   }
 
  private:
-  std::string T(int id) const { return std::string(catalogue_.T(id)); }
+  std::string T(int id) { return texts_.T(id); }
 
   void Heading(std::string_view heading) {
     r_ += "\n【";
     r_ += heading;
     r_ += "】";
+    texts_.Under(std::string(heading));
   }
 
   // Whose chart this is: name, sex, the birth's clock time and place.
@@ -296,6 +290,54 @@ class SummaryWriter {
           "，它就是你的命主星，落在" + SignName(ruler.sign) + "、" + std::string(kHouseNames[ruler.house]) + "。" +
           std::string(BodyNames[s_.ruler]) + "代表" + T(kPlanetKeyword + s_.ruler) +
           "；命主星落在哪一宫，人生的重心就常落在哪里：" + T(kHouseTopic + ruler.house);
+    const std::string condition = ConditionText(s_.ruler);
+    if (!condition.empty()) {
+      const bool retrograde = chart_.bodies[s_.ruler].retrograde;
+      const bool dignity = s_.facts.dignities[s_.ruler].Any();
+      r_ += "命主星" + std::string(BodyNames[s_.ruler]) + condition + "，详见" +
+            (dignity ? std::string("下一段") : std::string()) + (dignity && retrograde ? "和" : "") +
+            (retrograde ? "“逆行行星”一节" : "") + "。";
+    }
+    const int coRuler = s_.facts.houseRulers[0].coRuler;
+    if (coRuler >= 0) {
+      const BodyPosition& co = chart_.bodies[coRuler];
+      r_ += "古典占星把" + SignName(s_.ascendantSign) + "交给" + std::string(BodyNames[coRuler]) + "守护，它落在" +
+            SignName(co.sign) + "、" + std::string(kHouseNames[co.house]) + "，可作命主星的补充来读。";
+    }
+  }
+
+  std::string ConditionText(int body) const { return PlanetCondition(chart_, s_.facts, body); }
+
+  // The planets in their own sign, exalted, in detriment or in fall.
+  void Dignities() {
+    Heading("庙旺陷弱");
+    const auto& dignities = s_.facts.dignities;
+    static constexpr std::array<std::string_view, 4> kWords = {"入庙", "入旺", "落陷", "入弱"};
+    static constexpr std::array<int, 4> kTexts = {kDomicile, kExalted, kDetriment, kFall};
+    std::string facts;
+    std::string texts;
+    for (int kind = 0; kind < 4; ++kind) {
+      std::string planets;
+      for (int b = 0; b < kPlanetCount; ++b) {
+        const PlanetDignity& d = dignities[b];
+        const bool held = kind == 0 ? d.domicile : kind == 1 ? d.exalted : kind == 2 ? d.detriment : d.fall;
+        if (!held) continue;
+        planets +=
+            (planets.empty() ? "" : "、") + std::string(BodyNames[b]) + "（" + SignName(chart_.bodies[b].sign) + "）";
+      }
+      if (!planets.empty()) facts += (facts.empty() ? "" : "；") + std::string(kWords[kind]) + "的有" + planets;
+    }
+    if (facts.empty()) {
+      r_ += T(kNoDignity);
+      return;
+    }
+    r_ += facts + "。";
+    for (int b = 0; b < kPlanetCount; ++b)
+      for (int kind = 0; kind < 4; ++kind) {
+        const PlanetDignity& d = dignities[b];
+        const bool held = kind == 0 ? d.domicile : kind == 1 ? d.exalted : kind == 2 ? d.detriment : d.fall;
+        if (held) r_ += T(kTexts[kind] + b);
+      }
   }
 
   // The planets on each angle together: "守在上升点的有月亮（1°44′）与冥王星（2°08′）".
@@ -340,22 +382,35 @@ class SummaryWriter {
       if (s_.angularPlanets.empty()) r_ += T(kWeightSpread);
       return;
     }
-    std::vector<bool> told(s_.facts.stellia.size());
-    int groups = 0;
     for (std::size_t i = 0; i < s_.facts.stellia.size(); ++i) {
-      if (told[i]) continue;
       const Stellium& st = s_.facts.stellia[i];
-      std::string where = st.bySign ? SignName(st.place) : std::string(kHouseNames[st.place]);
-      // The same planets in one sign and one house are one group.
-      for (std::size_t j = i + 1; j < s_.facts.stellia.size(); ++j)
-        if (!told[j] && s_.facts.stellia[j].bySign != st.bySign && s_.facts.stellia[j].bodies == st.bodies) {
-          where += "、" + std::string(kHouseNames[s_.facts.stellia[j].place]);
-          told[j] = true;
-        }
-      r_ += (groups++ ? "；" : "") + BodyList(st.bodies) + "聚在" + where;
+      r_ += (i ? "；" : "") + BodyList(st.bodies) + "聚在" + StelliumPlace(st);
     }
-    r_ += groups > 1 ? "，各成一组星群。" : "，形成星群。";
+    r_ += s_.facts.stellia.size() > 1 ? "，各成一组星群。" : "，形成星群。";
     r_ += T(kWeightInStellium);
+  }
+
+  // Which placements carry this chart: planets on the angles, stellia,
+  // patterns, the chart ruler and the leading element and modality.
+  void Weight() {
+    Heading("星盘的重心");
+    std::vector<std::string> items;
+    for (int angle = 0; angle < 4; ++angle) {
+      std::vector<int> on;
+      for (const AngularPlanet& p : s_.angularPlanets)
+        if (p.angle == angle) on.push_back(p.body);
+      if (!on.empty()) items.push_back("守在" + std::string(kAngleNames[angle]) + "的" + BodyList(on));
+    }
+    for (const Stellium& st : s_.facts.stellia)
+      items.push_back("聚在" + StelliumPlace(st) + "的" + BodyList(st.bodies));
+    for (const AspectPattern& p : s_.facts.patterns) items.push_back(PatternName(p));
+    const std::string condition = ConditionText(s_.ruler);
+    items.push_back("命主星" + std::string(BodyNames[s_.ruler]) + (condition.empty() ? "" : "（" + condition + "）"));
+    if (s_.facts.elements.leading.size() == 1)
+      items.push_back("以" + std::string(kElementNames[s_.facts.elements.leading[0]]) + "为主的性情");
+    std::string list;
+    for (std::size_t i = 0; i < items.size(); ++i) list += (i ? "；" : "") + items[i];
+    r_ += "这张星盘最有分量的几处是：" + list + "。" + T(kWeightNote);
   }
 
   void ClosestAspects() {
@@ -445,7 +500,7 @@ class SummaryWriter {
 
   const Chart& chart_;
   const ChartSummary& s_;
-  const TextCatalogue& catalogue_;
+  ReportTexts& texts_;
   std::string r_;
 };
 
@@ -552,6 +607,11 @@ std::string MinutesText(double minutes) {
   return "约" + std::to_string(h) + "小时" + (m ? std::to_string(m) + "分钟" : "");
 }
 
+std::string ComposeSummary(const Chart& chart, const ChartSummary& summary, ReportTexts& texts) {
+  return SummaryWriter(chart, summary, texts).Compose();
+}
+
 std::string ComposeSummary(const Chart& chart, const ChartSummary& summary, const TextCatalogue& catalogue) {
-  return SummaryWriter(chart, summary, catalogue).Compose();
+  ReportTexts texts(catalogue);
+  return ComposeSummary(chart, summary, texts);
 }

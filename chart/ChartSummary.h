@@ -11,6 +11,7 @@
 
 #include "chart/ChartFacts.h"
 
+class ReportTexts;
 class TextCatalogue;
 
 // The four angles of the chart.
@@ -99,3 +100,5 @@ std::string MinutesText(double minutes);
 
 // The summary section: "星盘概要:" and its paragraphs, each after a "\n".
 std::string ComposeSummary(const Chart& chart, const ChartSummary& summary, const TextCatalogue& catalogue);
+// The same, noting the texts it uses in `texts`.
+std::string ComposeSummary(const Chart& chart, const ChartSummary& summary, ReportTexts& texts);

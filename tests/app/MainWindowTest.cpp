@@ -146,7 +146,8 @@ TEST_F(WindowTest, FillsEveryListWithItsItemsAndStartSelection) {
   }
   EXPECT_EQ(w.SectionList()->currentRow(), -1);
   EXPECT_EQ(w.SectionList()->item(0)->text(), Q("星盘概要"));
-  EXPECT_EQ(w.SectionList()->item(2)->text(), Q("血型评说"));
+  EXPECT_EQ(w.SectionList()->item(1)->text(), Q("格局"));
+  EXPECT_EQ(w.SectionList()->item(9)->text(), Q("血型评说"));
 }
 
 TEST_F(WindowTest, ADateOutsideTheYearsOfThePanelStartsIn2050) {

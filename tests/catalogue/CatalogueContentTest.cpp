@@ -5,13 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "chart/ReportIds.h"
 #include "platform/TextCatalogue.h"
 #include "tests/ReportTextChecks.h"
+#include "tests/TempFolder.h"
 
 namespace {
 
@@ -231,4 +236,47 @@ TEST(CatalogueContent, TextsSpeakToTheReaderAboutTheReader) {
       EXPECT_FALSE(Names(clause, "座的男生") || Names(clause, "座的女生")) << "id " << base + s << ": " << clause;
     }
   }
+}
+
+TEST(CatalogueContent, EveryIdOfTheSummaryAndTheReadingIsPresent) {
+  for (const ReportIds::IdSeries& series : ReportIds::kRequiredSeries)
+    for (int k = 0; k < series.count; ++k) {
+      const int id = series.first + k * series.step;
+      EXPECT_FALSE(BuiltInCatalogue().T(id).empty()) << "missing id " << id;
+    }
+}
+
+TEST(CatalogueContent, TheBuildRefusesACatalogueThatLacksAnId) {
+  // Every shipped file but the one with the house rulers.
+  TempFolder folder;
+  auto quoted = [](const std::string& path) { return "'" + path + "'"; };
+  std::string command = quoted(SIDERO_CATALOGUE_GEN) + " " + quoted(folder.File("out.cpp"));
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(SIDERO_SOURCE_DIR) + "/resources/catalogue"))
+    if (entry.path().extension() == ".txt" && entry.path().filename() != "reading_rulers.txt")
+      command += " " + quoted(entry.path().string());
+  command += " 2>" + quoted(folder.File("err.txt"));
+  EXPECT_NE(std::system(command.c_str()), 0);
+  EXPECT_NE(folder.Read("err.txt").find("缺少编号 6200"), std::string::npos) << folder.Read("err.txt");
+  EXPECT_FALSE(std::filesystem::exists(folder.File("out.cpp")));
+}
+
+TEST(CatalogueContent, EveryTraitHasItsOppositeAndABridge) {
+  // The traits texts carry, and the pairs the bridges read together.
+  std::map<std::string, int> used;
+  std::map<std::string, std::string> opposite;
+  for (const auto& e : BuiltInCatalogue().Entries()) {
+    std::istringstream words{std::string(e.traits)};
+    std::vector<std::string> traits;
+    for (std::string w; words >> w;) traits.push_back(w);
+    if (e.id >= ReportIds::kFirstBridge && e.id <= ReportIds::kLastBridge) {
+      ASSERT_EQ(traits.size(), 2u) << "id " << e.id;
+      opposite[traits[0]] = traits[1];
+      opposite[traits[1]] = traits[0];
+    } else {
+      for (const std::string& t : traits) ++used[t];
+    }
+  }
+  EXPECT_FALSE(opposite.empty());
+  for (const auto& [trait, count] : used) EXPECT_TRUE(opposite.count(trait)) << trait << " has no bridge";
+  for (const auto& [trait, other] : opposite) EXPECT_GT(used[trait], 0) << trait << " is on no text";
 }

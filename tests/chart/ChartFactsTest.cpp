@@ -88,18 +88,22 @@ TEST(ChartFacts, StelliaAreThreePlanetsInASignOrAHouse) {
   const Chart chart = CastAt(Planets({100, 140, 105, 110, 200, 250, 300, 20, 330, 60}));
   const ChartFacts f = FindChartFacts(chart);
   ASSERT_FALSE(f.stellia.empty());
-  EXPECT_TRUE(f.stellia[0].bySign);
-  EXPECT_EQ(f.stellia[0].place, Cancer);
+  EXPECT_EQ(f.stellia[0].sign, Cancer);
   EXPECT_EQ(f.stellia[0].bodies, (std::vector<int>{Sun, Mercury, Venus}));
   for (const Stellium& s : f.stellia) {
     EXPECT_GE(s.bodies.size(), 3u);
-    if (!s.bySign) {
-      for (int b : s.bodies) EXPECT_EQ(chart.bodies[b].house, s.place);
+    for (int b : s.bodies) {
+      if (s.sign >= 0) {
+        EXPECT_EQ(chart.bodies[b].sign, s.sign);
+      }
+      if (s.house >= 0) {
+        EXPECT_EQ(chart.bodies[b].house, s.house);
+      }
     }
   }
   // Two in Cancer are not a stellium.
   const ChartFacts two = FindChartFacts(CastAt(Planets({100, 140, 105, 170, 200, 250, 300, 20, 330, 60})));
-  for (const Stellium& s : two.stellia) EXPECT_FALSE(s.bySign && s.place == Cancer);
+  for (const Stellium& s : two.stellia) EXPECT_NE(s.sign, Cancer);
 }
 
 TEST(ChartFacts, DignitiesByTheTable) {
@@ -142,12 +146,13 @@ TEST(ChartFacts, TheReviewBirthsAsCheckedByHand) {
   EXPECT_EQ(b.houseRulers[0].coRuler, Mars);
   EXPECT_EQ(b.moonPhase, Disseminating);  // 227° ahead of the Sun
 
-  // 广州: five planets in Capricorn and the 8th house; Gemini rising with its
-  // ruler Mercury; the north node in Aquarius in the 10th; a full moon.
-  ASSERT_GE(c.stellia.size(), 2u);
+  // 广州: five planets in Capricorn and the 8th house, one stellium; Gemini
+  // rising with its ruler Mercury; the north node in Aquarius in the 10th; a
+  // full moon.
+  ASSERT_EQ(c.stellia.size(), 1u);
   EXPECT_EQ(c.stellia[0].bodies, (std::vector<int>{Sun, Mercury, Saturn, Uranus, Neptune}));
-  EXPECT_EQ(c.stellia[0].place, Capricorn);
-  EXPECT_EQ(c.stellia[1].place, 7);
+  EXPECT_EQ(c.stellia[0].sign, Capricorn);
+  EXPECT_EQ(c.stellia[0].house, 7);
   EXPECT_EQ(c.houseRulers[0].ruler, Mercury);
   EXPECT_EQ(c.houseRulers[6].ruler, Jupiter);  // Sagittarius on the 7th
   EXPECT_EQ(c.houseRulers[9].ruler, Uranus);   // Aquarius on the 10th

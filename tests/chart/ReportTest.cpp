@@ -11,18 +11,23 @@ std::string T(int id) { return "#" + std::to_string(id) + "#"; }
 
 class Report : public ChartTest {
  protected:
-  // The report after its chart summary (which ReportSummaryTest reads).
+  // The report from the Sun-sign analysis on (the summary and the reading
+  // before it are read by ReportSummaryTest and ReadingTest), without the
+  // note that a house line is read on an angle.
   std::string AfterSummary() const {
-    const std::string text = report.Text();
+    std::string text = report.Text();
     const std::size_t at = text.find("\n\n星座分析：");
-    return at == std::string::npos ? text : text.substr(at + 2);
+    text = at == std::string::npos ? text : text.substr(at + 2);
+    for (std::size_t note; (note = text.find("（", text.find("行星入12宫："))) != std::string::npos;)
+      text.erase(note, text.find("只作补充。）", note) + std::string("只作补充。）").size() - note);
+    return text;
   }
 
   // The report after the summary of a male chart with blood type AB, the Sun
   // in Gemini (sign 2), no aspects, and the given lunar day.
   std::string Expected(int lunarDay) const {
     const int s = 2;
-    std::string r = "星座分析：\n★性格特征";
+    std::string r = "星座分析：\n" + T(6800) + "\n★性格特征";
     r += "\n【基本特质】" + T(100 + s) + "\n【性格素描】" + T(120 + s) + "\n【星座优缺点】" + T(140 + s) +
          "\n【个人作风】" + T(160 + s) + "\n【另类小档案】" + T(180 + s) + "\n【从思考逻辑看】" + T(200 + s) +
          "\n【从月相看】" + T(220 + lunarDay);
@@ -39,7 +44,7 @@ class Report : public ChartTest {
     r += "\n【IQ指数】" + T(700 + s) + "\n【敏感指数】" + T(720 + s) + "\n【信用程度】" + T(740 + s) +
          "\n【正义感指数】" + T(760 + s) + "\n【性感指数】" + T(780 + s) + "\n【暴力指数】" + T(800 + s) +
          "\n【抑郁指数】" + T(820 + s) + "\n【健忘指数】" + T(840 + s) + "\n【桃花指数】" + T(860 + s);
-    r += "\n\n血型评说：\n" + T(70) + "\n" + T(71) + "\n" + T(72);
+    r += "\n\n血型评说：\n" + T(6802) + "\n" + T(70) + "\n" + T(71) + "\n" + T(72);
     r += "\n\n行星与星座：";
     const int asc = engine.Ascendant().sign;
     r += "\n【上升在" + std::string(SignNames[asc]) + "】" + T(1000 + asc);
@@ -121,9 +126,9 @@ TEST_F(Report, HeadingsAreColouredAndTheCaretIsAtTheStart) {
   ASSERT_TRUE(engine.CastNatal(SampleBirth()));
   // Start and length in characters of each heading, found once.
   using Spans = std::vector<std::pair<int, int>>;
-  auto spans = [&](std::initializer_list<const char*> headings) {
+  auto spans = [&](std::initializer_list<std::string_view> headings) {
     Spans out;
-    for (const char* h : headings) {
+    for (std::string_view h : headings) {
       const int at = report.Find(h, 0);
       EXPECT_GE(at, 0) << h;
       EXPECT_LT(report.Find(h, at + 1), 0) << h << " twice";
@@ -133,7 +138,8 @@ TEST_F(Report, HeadingsAreColouredAndTheCaretIsAtTheStart) {
   };
   const Spans red = spans({"★性格特征", "★职业财富", "★婚姻爱情", "★指数分析"});
   const Spans blueBold =
-      spans({"星盘概要：", "星座分析：", "血型评说：", "行星与星座：", "行星相位断：", "行星入12宫："});
+      spans({"星盘概要：", "格局：", "逆行行星：", "宫主星：", "感情与关系：", "事业与方向：", "南北交点：", "月相：",
+             "星座分析：", "血型评说：", "行星与星座：", "行星相位断：", "行星入12宫："});
   EXPECT_EQ(blueBold[0].first, 0);
   auto headingAt = [](int position, const Spans& headings) {
     for (auto [start, length] : headings)
