@@ -139,14 +139,13 @@ class ReadingWriter {
     }
     Line();
     static constexpr std::array<std::string_view, 8> kCounts = {"一", "两", "三", "四", "五", "六", "七", "八"};
-    r_ += "出生时逆行的行星有" + std::string(kCounts[facts_.retrograde.size() - 1]) + "颗：" +
-          BodyList(facts_.retrograde) +
-          "。逆行是从地球上看去，行星在一段时间里仿佛倒着走，它的力量因此先向内、后向外。";
+    r_ += "逆行的行星有" + std::string(kCounts[facts_.retrograde.size() - 1]) + "颗：" + BodyList(facts_.retrograde) +
+          "。逆行是从地球上看去，行星有一阵子仿佛倒着走，它的力量因此先向内、后向外。";
     const int seventh = facts_.houseRulers[6].ruler;
     const int tenth = facts_.houseRulers[9].ruler;
     for (int body : facts_.retrograde) {
       Heading(Body(body) + "逆行");
-      r_ += Body(body) + "在" + Place(body) + "逆行。" + T(kRetrograde + body);
+      r_ += Body(body) + "在" + Place(body) + "。" + T(kRetrograde + body);
       if (body == ruler_) r_ += T(kRulerRetrograde);
       if (body == seventh) r_ += T(kSeventhRulerRetrograde);
       if (body == tenth) r_ += T(kTenthRulerRetrograde);
@@ -157,18 +156,19 @@ class ReadingWriter {
   void Rulers() {
     Section(ReportSection::Rulers);
     Heading("十二宫的宫主星");
+    r_ += "各宫宫头的星座，和管这个星座的行星落在哪一宫：";
     for (int h = 0; h < 12; ++h) {
       const HouseRuler& r = facts_.houseRulers[h];
-      r_ += (h ? "；" : "") + HouseNumber(h) + "宫头在" + SignName(r.cuspSign) + "，宫主" + Body(r.ruler) + "在" +
+      r_ += (h ? "；" : "") + HouseNumber(h) + SignName(r.cuspSign) + "，" + Body(r.ruler) + "在" +
             HouseNumber(chart_.bodies[r.ruler].house);
       if (r.coRuler >= 0)
-        r_ += "（古典主星" + Body(r.coRuler) + "在" + HouseNumber(chart_.bodies[r.coRuler].house) + "）";
+        r_ += "（古典的管星" + Body(r.coRuler) + "在" + HouseNumber(chart_.bodies[r.coRuler].house) + "）";
     }
-    r_ += "。宫主星落在哪一宫，那一宫的事就会和它主管的事连在一起。";
+    r_ += "。一颗星管着哪一宫、又落在哪一宫，这两宫的事就连在一起。";
     const int house = chart_.bodies[ruler_].house;
     Heading("命主星" + Body(ruler_) + "在" + HouseNumber(house));
     r_ += T(kFirstRulerInHouse + house);
-    r_ += "第七宫和第十宫的宫主星，分别在“感情与关系”“事业与方向”两节里读。";
+    r_ += "管第七宫和第十宫的星，分别在“感情与关系”“事业与方向”两节里读。";
   }
 
   // "第七宫里有冥王星（深层的力量）" or that it holds none.
@@ -176,7 +176,7 @@ class ReadingWriter {
     std::vector<int> in;
     for (int b = 0; b < kPlanetCount; ++b)
       if (chart_.bodies[b].house == house) in.push_back(b);
-    if (in.empty()) return "宫内没有行星，这一宫的事主要看宫头的星座和它的主星。";
+    if (in.empty()) return "宫内没有行星，这一宫的事就看宫头的星座和管它的那颗星。";
     return "宫内有" + MembersWithMeaning(in) + (in.size() > 1 ? "，它们" : "，它") + "的性质会直接写进这一宫的事里。";
   }
 
@@ -185,7 +185,7 @@ class ReadingWriter {
   std::string RulerInHouse(int house, int firstId) {
     const int ruler = facts_.houseRulers[house].ruler;
     const std::string condition = PlanetCondition(chart_, facts_, ruler);
-    return "宫主星" + Body(ruler) + "在" + Place(ruler) + (condition.empty() ? "" : "，" + condition) + "。" +
+    return "管这一宫的" + Body(ruler) + "在" + Place(ruler) + (condition.empty() ? "" : "，" + condition) + "。" +
            T(firstId + chart_.bodies[ruler].house);
   }
 
@@ -228,7 +228,7 @@ class ReadingWriter {
   void MoonPhaseSection() {
     Section(ReportSection::MoonPhase);
     Heading(std::string(kPhaseNames[facts_.moonPhase]));
-    r_ += "出生时月亮在太阳前方" + std::to_string(static_cast<int>(facts_.moonAhead)) + "°。" +
+    r_ += "月亮在太阳前方" + std::to_string(static_cast<int>(facts_.moonAhead)) + "°。" +
           T(kMoonPhase + facts_.moonPhase);
     for (const AspectPair& p : chart_.aspects) {
       if (p.first != Sun || p.second != Moon) continue;

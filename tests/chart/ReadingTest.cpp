@@ -70,8 +70,8 @@ TEST(Reading, PatternsAndStelliaAreReadWithTheirPlanets) {
 TEST(Reading, RetrogradesNameTheRulersTheyAre) {
   // 广州: Mercury, the chart ruler; Jupiter, ruler of the 7th (Sagittarius).
   const std::string c = SectionOf(ReportOf(kReviewC), "逆行行星：");
-  EXPECT_TRUE(Contains(c, "出生时逆行的行星有三颗：水星、金星与木星。")) << c;
-  EXPECT_TRUE(Contains(c, "【水星逆行】水星在摩羯座、第八宫（疾厄宫）逆行。" + T(6102) + T(6111))) << c;
+  EXPECT_TRUE(Contains(c, "逆行的行星有三颗：水星、金星与木星。")) << c;
+  EXPECT_TRUE(Contains(c, "【水星逆行】水星在摩羯座、第八宫（疾厄宫）。" + T(6102) + T(6111))) << c;
   EXPECT_TRUE(Contains(c, T(6105) + T(6112))) << c;
   EXPECT_FALSE(Contains(c, T(6113))) << c;
   // Positions fixed without a second moment have no retrograde planet.
@@ -95,7 +95,7 @@ TEST(Reading, LoveCareerNodesAndPhaseReadTheirOwnPlacements) {
   // and retrograde; Mars inside.
   const std::string seventh = Paragraph(report, "第七宫");
   EXPECT_TRUE(Contains(seventh, "第七宫（夫妻宫）宫头在射手座：" + T(6348))) << seventh;
-  EXPECT_TRUE(Contains(seventh, "宫主星木星在巨蟹座、第二宫（财帛宫），入旺、逆行。" + T(6221))) << seventh;
+  EXPECT_TRUE(Contains(seventh, "管这一宫的木星在巨蟹座、第二宫（财帛宫），入旺、逆行。" + T(6221))) << seventh;
   EXPECT_TRUE(Contains(seventh, "宫内有火星（行动），它的性质")) << seventh;
   // The midheaven in Aquarius; the 10th's ruler Uranus in the 8th; Saturn in the 8th.
   EXPECT_EQ(Paragraph(report, "天顶"), "天顶在水瓶座，" + T(6410));
@@ -105,7 +105,7 @@ TEST(Reading, LoveCareerNodesAndPhaseReadTheirOwnPlacements) {
   EXPECT_TRUE(Contains(Paragraph(report, "升交点与降交点"), T(6510) + T(6529)));
   // The Moon 167° ahead of the Sun: full, with no Sun–Moon aspect under the orb.
   ASSERT_EQ(f.moonPhase, FullMoon);
-  EXPECT_EQ(Paragraph(report, "满月"), "出生时月亮在太阳前方167°。" + T(6604));
+  EXPECT_EQ(Paragraph(report, "满月"), "月亮在太阳前方167°。" + T(6604));
   // 乌鲁木齐: a full moon in opposition.
   EXPECT_TRUE(Contains(Paragraph(ReportOf(kReviewD), "满月"), T(6604) + T(6612)));
 }
@@ -153,7 +153,7 @@ TEST(Reading, TheSummarySaysWhatCarriesTheChart) {
   EXPECT_TRUE(Contains(d, "命主星木星（入弱、逆行）")) << d;
   // The ruler's condition in its own paragraph, the dignities after it.
   const std::string report = ReportOf(kReviewD);
-  EXPECT_TRUE(Contains(Paragraph(report, "命主星"), "命主星木星入弱、逆行，详见下一段和“逆行行星”一节。"));
+  EXPECT_TRUE(Contains(Paragraph(report, "命主星"), "它入弱、逆行，详见下一段和“逆行行星”一节。"));
   EXPECT_EQ(Paragraph(report, "庙旺陷弱"), "入庙的有水星（双子座）；入弱的有木星（摩羯座）。" + T(6122) + T(6155));
   // A planet read on an angle: its house line says so.
   EXPECT_TRUE(Contains(report, T(3111) + "（月亮离上升点只有1°44′，按守在上升点上来读为主，这一段只作补充。）"));
