@@ -294,8 +294,9 @@ class SummaryWriter {
     if (!condition.empty()) {
       const bool retrograde = chart_.bodies[s_.ruler].retrograde;
       const bool dignity = s_.facts.dignities[s_.ruler].Any();
-      r_ += "它" + condition + "，详见" + (dignity ? std::string("下一段") : std::string()) +
-            (dignity && retrograde ? "和" : "") + (retrograde ? "“逆行行星”一节" : "") + "。";
+      r_ += std::string(BodyNames[s_.ruler]) + "在这里" + condition + "，详见" +
+            (dignity ? std::string("下一段") : std::string()) + (dignity && retrograde ? "和" : "") +
+            (retrograde ? "“逆行行星”一节" : "") + "。";
     }
     const int coRuler = s_.facts.houseRulers[0].coRuler;
     if (coRuler >= 0) {

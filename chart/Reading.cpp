@@ -162,7 +162,7 @@ class ReadingWriter {
       r_ += (h ? "；" : "") + HouseNumber(h) + SignName(r.cuspSign) + "，" + Body(r.ruler) + "在" +
             HouseNumber(chart_.bodies[r.ruler].house);
       if (r.coRuler >= 0)
-        r_ += "（古典的管星" + Body(r.coRuler) + "在" + HouseNumber(chart_.bodies[r.coRuler].house) + "）";
+        r_ += "（古典占星里还有" + Body(r.coRuler) + "，在" + HouseNumber(chart_.bodies[r.coRuler].house) + "）";
     }
     r_ += "。一颗星管着哪一宫、又落在哪一宫，这两宫的事就连在一起。";
     const int house = chart_.bodies[ruler_].house;
@@ -176,7 +176,7 @@ class ReadingWriter {
     std::vector<int> in;
     for (int b = 0; b < kPlanetCount; ++b)
       if (chart_.bodies[b].house == house) in.push_back(b);
-    if (in.empty()) return "宫内没有行星，这一宫的事就看宫头的星座和管它的那颗星。";
+    if (in.empty()) return "宫内没有行星，上面两点就是读这一宫的依据。";
     return "宫内有" + MembersWithMeaning(in) + (in.size() > 1 ? "，它们" : "，它") + "的性质会直接写进这一宫的事里。";
   }
 
@@ -211,7 +211,12 @@ class ReadingWriter {
     Heading("天顶");
     r_ += "天顶在" + SignName(facts_.midheavenSign) + "，" + T(kMidheavenSign + facts_.midheavenSign);
     Heading("第十宫");
-    r_ += CuspLine(9) + "，" + RulerInHouse(9, kTenthRulerInHouse) + PlanetsInHouse(9);
+    r_ += CuspLine(9) + "，" + RulerInHouse(9, kTenthRulerInHouse);
+    // Saturn ruling the 10th is read here once.
+    const bool saturnRules = facts_.houseRulers[9].ruler == Saturn;
+    if (saturnRules) r_ += T(kSaturnCareer + chart_.bodies[Saturn].house);
+    r_ += PlanetsInHouse(9);
+    if (saturnRules) return;
     Heading("土星");
     r_ += "土星在" + Place(Saturn) + "，" + T(kSaturnCareer + chart_.bodies[Saturn].house);
   }

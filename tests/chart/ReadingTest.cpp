@@ -153,7 +153,7 @@ TEST(Reading, TheSummarySaysWhatCarriesTheChart) {
   EXPECT_TRUE(Contains(d, "命主星木星（入弱、逆行）")) << d;
   // The ruler's condition in its own paragraph, the dignities after it.
   const std::string report = ReportOf(kReviewD);
-  EXPECT_TRUE(Contains(Paragraph(report, "命主星"), "它入弱、逆行，详见下一段和“逆行行星”一节。"));
+  EXPECT_TRUE(Contains(Paragraph(report, "命主星"), "木星在这里入弱、逆行，详见下一段和“逆行行星”一节。"));
   EXPECT_EQ(Paragraph(report, "庙旺陷弱"), "入庙的有水星（双子座）；入弱的有木星（摩羯座）。" + T(6122) + T(6155));
   // A planet read on an angle: its house line says so.
   EXPECT_TRUE(Contains(report, T(3111) + "（月亮离上升点只有1°44′，按守在上升点上来读为主，这一段只作补充。）"));
