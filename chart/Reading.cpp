@@ -82,6 +82,14 @@ class ReadingWriter {
     }
   }
 
+  // A pattern's members other than those at its focus.
+  static std::vector<int> OffFocus(const AspectPattern& p) {
+    std::vector<int> rest;
+    for (int body : p.bodies)
+      if (std::find(p.apex.begin(), p.apex.end(), body) == p.apex.end()) rest.push_back(body);
+    return rest;
+  }
+
   void Pattern(const AspectPattern& p) {
     const std::vector<int>& b = p.bodies;
     switch (p.kind) {
@@ -93,9 +101,7 @@ class ReadingWriter {
         return;
       case PatternKind::TSquare: {
         Heading("T三角");
-        std::vector<int> ends;
-        for (int body : b)
-          if (std::find(p.apex.begin(), p.apex.end(), body) == p.apex.end()) ends.push_back(body);
+        const std::vector<int> ends = OffFocus(p);
         r_ += MembersWithMeaning(ends) + "相冲，又都与" + MembersWithMeaning(p.apex) + "成四分，" + BodyList(p.apex) +
               "站在焦点上。";
         r_ += T(p.modality >= 0 ? kTSquare + p.modality : kTSquareMixed) + Focus(p.apex);
@@ -109,9 +115,7 @@ class ReadingWriter {
         return;
       case PatternKind::Kite: {
         Heading("风筝");
-        std::vector<int> trine;
-        for (int body : b)
-          if (std::find(p.apex.begin(), p.apex.end(), body) == p.apex.end()) trine.push_back(body);
+        const std::vector<int> trine = OffFocus(p);
         r_ += MembersWithMeaning(trine) + "连成大三角，" + MembersWithMeaning(p.apex) +
               "与其中一角相冲、与另两角六分，成为风筝的尾端。";
         r_ += T(kKite) + Focus(p.apex);
@@ -119,9 +123,7 @@ class ReadingWriter {
       }
       case PatternKind::Yod: {
         Heading("上帝之指");
-        std::vector<int> base;
-        for (int body : b)
-          if (std::find(p.apex.begin(), p.apex.end(), body) == p.apex.end()) base.push_back(body);
+        const std::vector<int> base = OffFocus(p);
         r_ += MembersWithMeaning(base) + "六分，又都与" + MembersWithMeaning(p.apex) + "相距150°，" + BodyList(p.apex) +
               "站在指尖上。";
         r_ += T(kYod) + Focus(p.apex);
