@@ -105,7 +105,9 @@ TEST_F(WindowTest, TheWheelGrowsWithThePageKeepingItsProportions) {
   EXPECT_GT(last, 1.5);
   // Run once more at 200 % (ctest's WheelViewAt200Percent): the images have
   // twice the pixels.
-  if (qEnvironmentVariable("QT_SCALE_FACTOR") == "2") EXPECT_EQ(wheel->devicePixelRatioF(), 2.0);
+  if (qEnvironmentVariable("QT_SCALE_FACTOR") == "2") {
+    EXPECT_EQ(wheel->devicePixelRatioF(), 2.0);
+  }
   // The picture's copy keeps its size.
   EXPECT_EQ(wheel->Picture().Width(), 537);
   EXPECT_EQ(wheel->Picture().Height(), 445);
