@@ -22,13 +22,10 @@ ChartCommands::ChartCommands(std::string settingsPath, UserDialogs& dialogs, Bir
       window_(window),
       engine_(std::make_unique<ChartEngine>(report, wheel.Picture())) {
   setObjectName("chartCommands");
-  wheel_.SetHintSource([this](int x, int y) { return engine_->HoverHint(x, y); });
-  wheel_.SetRedraw([this](Canvas& canvas) {
-    if (ShowsChart())
-      DrawPicture(canvas, kPictureWidth, kPictureHeight);
-    else
-      wheel_.DrawBlank();
-  });
+  wheel_.SetHintSource(
+      [this](const WheelGeometry& geometry, int x, int y) { return engine_->HoverHint(geometry, x, y); });
+  wheel_.SetDrawing(
+      [this](Canvas& canvas) { return DrawPicture(canvas, kPictureWidth, kPictureHeight, WheelUse::View); });
 }
 
 ChartCommands::~ChartCommands() = default;
@@ -42,16 +39,17 @@ void ChartCommands::StartTransitAt(const LocalDateTime& now) {
 
 bool ChartCommands::ShowsChart() const { return engine_->Mode() != ChartMode::None; }
 
-void ChartCommands::DrawPicture(Canvas& canvas, int width, int height) const {
+WheelGeometry ChartCommands::DrawPicture(Canvas& canvas, int width, int height, WheelUse use) const {
   if (!ShowsChart()) {
     canvas.SetPenColor(Colors::kBlack);
     canvas.SetBrushColor(Colors::kWhite);
     canvas.Rectangle(0, 0, width, height);
-    return;
+    return WheelGeometry{};
   }
   const TransitChart* transit =
       engine_->Mode() == ChartMode::Transit && engine_->CurrentTransit() ? &*engine_->CurrentTransit() : nullptr;
-  DrawChartPicture(engine_->CurrentChart(), transit, canvas, width, height);
+  const Chart& chart = engine_->CurrentChart();
+  return DrawChartPicture(chart, transit, canvas, width, height, WheelOptionsFor(chart.settings, use));
 }
 
 void ChartCommands::CastChart() {

@@ -13,6 +13,7 @@
 
 #include "chart/BirthEntry.h"
 #include "chart/ChartTypes.h"
+#include "chart/Wheel.h"
 #include "platform/Clock.h"
 #include "store/CaseRecord.h"
 
@@ -57,9 +58,10 @@ class ChartCommands : public QObject {
   // frame.
   bool ShowsChart() const;
 
-  // Draws the picture the wheel shows, `width` × `height`: the chart with its
-  // transit, or the blank frame before the first chart.
-  void DrawPicture(Canvas& canvas, int width, int height) const;
+  // Draws the chart with its transit (or the blank frame before the first
+  // chart), `width` × `height`: as the fixed picture that is copied, saved
+  // and printed, or as the view shows it; where the labels went.
+  WheelGeometry DrawPicture(Canvas& canvas, int width, int height, WheelUse use = WheelUse::Picture) const;
 
  public slots:
   // Checks the birth panel and casts its chart; a refusal is shown and the

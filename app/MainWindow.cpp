@@ -45,9 +45,10 @@
 namespace {
 
 // A section title as the list shows it: the report's heading without its
-// closing ":".
+// closing "：".
 QString SectionTitle(std::string_view heading) {
-  if (heading.ends_with(':')) heading.remove_suffix(1);
+  constexpr std::string_view kColon = "：";
+  if (heading.ends_with(kColon)) heading.remove_suffix(kColon.size());
   return Q(heading);
 }
 
@@ -183,8 +184,7 @@ MainWindow::ChartPage MainWindow::BuildChartPage() {
   wheelView_->setContextMenuPolicy(Qt::CustomContextMenu);
   pictureMenu_ = new QMenu(wheelView_);
   pictureMenu_->setObjectName("pictureMenu");
-  layout->addWidget(wheelView_, 0, Qt::AlignHCenter);
-  layout->addStretch(1);
+  layout->addWidget(wheelView_, 1);
   return ChartPage{page, zoneBox};
 }
 
@@ -197,11 +197,13 @@ QWidget* MainWindow::BuildReportPage() {
   hint->setStyleSheet("color: green;");
   row->addWidget(hint);
 
-  // One line of section titles, side by side.
+  // The section titles side by side, on two lines: the reading of the chart
+  // has too many sections for one.
   sectionList_ = new QListWidget(page);
   sectionList_->setObjectName("sectionList");
   sectionList_->setFlow(QListView::LeftToRight);
-  sectionList_->setWrapping(false);
+  sectionList_->setWrapping(true);
+  sectionList_->setResizeMode(QListView::Adjust);
   sectionList_->setUniformItemSizes(true);
   sectionList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   sectionList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -250,15 +252,15 @@ void MainWindow::FillSectionList() {
   sectionList_->clear();
   for (std::string_view heading : kReportSectionHeadings) sectionList_->addItem(SectionTitle(heading));
   sectionList_->setCurrentRow(-1);
-  // Columns of one width, the widest title's and a gap; one row high, inside
-  // the frame with a pixel to spare above and below.
+  // Columns of one width, the widest title's and a gap; two rows high,
+  // inside the frame with a pixel to spare above and below.
   constexpr int kTitleGap = 12, kRowSlack = 2;
   int columnWidth = 0;
   for (int i = 0; i < sectionList_->count(); ++i)
     columnWidth = std::max(columnWidth, sectionList_->fontMetrics().horizontalAdvance(sectionList_->item(i)->text()));
   const int rowHeight = sectionList_->sizeHintForRow(0);
   sectionList_->setGridSize(QSize(columnWidth + kTitleGap, rowHeight));
-  sectionList_->setFixedHeight(rowHeight + 2 * sectionList_->frameWidth() + kRowSlack);
+  sectionList_->setFixedHeight(2 * rowHeight + 2 * sectionList_->frameWidth() + kRowSlack);
 }
 
 void MainWindow::Open() {

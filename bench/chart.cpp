@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "chart/ChartEngine.h"
+#include "chart/ChartPoints.h"
 #include "platform/RichText.h"
 #include "platform/qt/QtCanvas.h"
 #include "tests/support/RecordingCanvas.h"
@@ -87,7 +88,8 @@ void BM_NatalCastRecorded(benchmark::State& state) {
 }
 BENCHMARK(BM_NatalCastRecorded)->Unit(benchmark::kMillisecond);
 
-void BM_NatalCastRecordedExact(benchmark::State& state) {
+// With `withPoints`, the chart points of each cast too (chart/ChartPoints.h).
+void CastRecordedExact(benchmark::State& state, bool withPoints) {
   RecordingPicture picture(kPictureWidth, kPictureHeight);
   MemoryRichText report;
   ChartEngine engine(report, picture);
@@ -95,9 +97,16 @@ void BM_NatalCastRecordedExact(benchmark::State& state) {
   for (auto _ : state) {
     picture.Recording().Clear();
     if (!engine.CastNatal(birth, ExactHouses())) state.SkipWithError("cast refused");
+    if (withPoints) benchmark::DoNotOptimize(ComputeChartPoints(engine.CurrentChart()));
   }
 }
+
+void BM_NatalCastRecordedExact(benchmark::State& state) { CastRecordedExact(state, false); }
 BENCHMARK(BM_NatalCastRecordedExact)->Unit(benchmark::kMillisecond);
+
+// A cast with the points costs what BM_ChartPoints measures more.
+void BM_NatalCastRecordedExactWithPoints(benchmark::State& state) { CastRecordedExact(state, true); }
+BENCHMARK(BM_NatalCastRecordedExactWithPoints)->Unit(benchmark::kMillisecond);
 
 void BM_HoverHint(benchmark::State& state) {
   RecordingPicture picture(kPictureWidth, kPictureHeight);
@@ -111,5 +120,17 @@ void BM_HoverHint(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HoverHint);
+
+// The chart points (Chiron, Lilith, the true node, Fortune, the Vertex, each
+// with its daily motion) of a cast chart: what a cast with the points costs
+// more than one without.
+void BM_ChartPoints(benchmark::State& state) {
+  RecordingPicture picture(kPictureWidth, kPictureHeight);
+  MemoryRichText report;
+  ChartEngine engine(report, picture);
+  if (!engine.CastNatal(SampleBirth())) state.SkipWithError("cast refused");
+  for (auto _ : state) benchmark::DoNotOptimize(ComputeChartPoints(engine.CurrentChart()));
+}
+BENCHMARK(BM_ChartPoints)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

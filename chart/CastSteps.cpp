@@ -17,6 +17,9 @@ constexpr float kNoPlace = -500;
 // The keys of the house setting in set.ini's section "pan".
 constexpr std::string_view kHouseMethodKey = "housemethod";
 constexpr std::string_view kHouseSystemKey = "housesystem";
+// The keys of what the wheel shows (1 on, 0 off; on when missing).
+constexpr std::string_view kDegreesKey = "degrees";
+constexpr std::string_view kAspectLinesKey = "aspectlines";
 
 // Whether a Gregorian date exists: a month of the year and a day within it.
 bool ExistingDate(const ChineseCalendar& calendar, const SolarDate& date) {
@@ -24,6 +27,14 @@ bool ExistingDate(const ChineseCalendar& calendar, const SolarDate& date) {
 }
 
 bool ExistingClockTime(int hour, int minute) { return hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59; }
+
+// The local apparent solar time of a UTC+8 clock reading at an east
+// longitude: four minutes of time for each degree from the 120° meridian,
+// plus the equation of time.
+ClockReading TrueSolarTime(const ClockReading& referenceTime, double longitude) {
+  const double shift = 4.0 * (longitude - 120.0) + EquationOfTimeAt(referenceTime);
+  return ShiftedByMinutes(referenceTime, static_cast<long long>(std::floor(shift + 0.5)));
+}
 
 BodyPosition Placed(double longitude) {
   BodyPosition body;
@@ -119,6 +130,14 @@ Result<BirthTimes> PrepareBirthTime(const BirthData& input, const ChineseCalenda
   if (lunarDay.hour == 23) calendar.NextDay(lunarDay);
   if (lunarDay.year < 1900 || lunarDay.year > 2050) return refuse(kOutOfRangeText);
   t.lunarDate = calendar.SolarToLunar(lunarDay);
+  t.trueSolarTime = TrueSolarTime(t.referenceTime, b.longitude);
+  t.trueSolarLunarDate = t.lunarDate;
+  const ClockReading& solar = t.trueSolarTime;
+  SolarDate solarDay{static_cast<std::int16_t>(solar.year), static_cast<std::int16_t>(solar.month),
+                     static_cast<std::int16_t>(solar.day), static_cast<std::int16_t>(solar.hour),
+                     static_cast<std::int16_t>(solar.minute)};
+  if (solarDay.hour == 23) calendar.NextDay(solarDay);
+  if (solarDay.year >= 1900 && solarDay.year <= 2050) t.trueSolarLunarDate = calendar.SolarToLunar(solarDay);
   return t;
 }
 
@@ -135,6 +154,8 @@ ChartSettings ReadChartSettings(const std::string& path) {
   if (method == 1) s.houseMethod = HouseMethod::Exact;
   const int system = ini.ReadInteger("pan", kHouseSystemKey, 0);
   if (system >= 0 && system < kHouseSystemCount) s.houseSystem = static_cast<HouseSystem>(system);
+  s.degrees = ini.ReadInteger("pan", kDegreesKey, 1) != 0;
+  s.aspectLines = ini.ReadInteger("pan", kAspectLinesKey, 1) != 0;
   return s;
 }
 
@@ -145,14 +166,18 @@ Status WriteChartSettings(const std::string& path, const ChartSettings& settings
       {"pan", "line", settings.line ? "1" : "0"},
       {"pan", std::string(kHouseMethodKey), std::to_string(static_cast<int>(settings.houseMethod))},
       {"pan", std::string(kHouseSystemKey), std::to_string(static_cast<int>(settings.houseSystem))},
+      {"pan", std::string(kDegreesKey), settings.degrees ? "1" : "0"},
+      {"pan", std::string(kAspectLinesKey), settings.aspectLines ? "1" : "0"},
   });
 }
 
-std::vector<AspectPair> FindAspects(const std::array<BodyPosition, kBodyCount>& bodies, int orb) {
+std::vector<AspectPair> FindAspects(const std::array<BodyPosition, kBodyCount>& bodies, int orb, HouseMethod method) {
   std::vector<AspectPair> pairs;
   for (int i = 0; i < kPlanetCount - 1; ++i)
     for (int j = i + 1; j < kPlanetCount; ++j) {
-      const int k = AspectOf(bodies[i].longitude, bodies[j].longitude, orb);
+      double s = std::fabs(bodies[i].longitude - bodies[j].longitude);
+      if (s > 180) s = 360 - s;
+      const int k = AspectOfSeparation(s, orb, method);
       if (k != kNoAspect) pairs.push_back({i, j, k});
     }
   return pairs;
@@ -172,22 +197,38 @@ Chart ComputeChart(const BirthTimes& times, const std::array<double, kBodyCount>
   chart.chosenHouseSystem = settings.houseSystem;
   chart.housesFellBack = houses.fellBack;
   for (int k = 0; k < kBodyCount; ++k) chart.bodies[k] = PlacedInHouse(longitudes[k], chart.cusps);
-  chart.aspects = FindAspects(chart.bodies, settings.orb);
+  chart.aspects = FindAspects(chart.bodies, settings.orb, settings.houseMethod);
   chart.pillars = calendar.FourPillars(times.solarDate, true);
   return chart;
 }
 
+namespace {
+
+// Degrees a day from the places `minutes` either side of a moment.
+double DailyMotion(double before, double after, int minutes) {
+  double step = std::fmod(after - before, 360.0);
+  if (step > 180) step -= 360;
+  if (step < -180) step += 360;
+  return step * 1440.0 / (2.0 * minutes);
+}
+
+bool MarkedRetrograde(int body, double dailyMotion) { return body >= Mercury && body <= Pluto && dailyMotion < 0; }
+
+}  // namespace
+
 void SetDailyMotions(Chart& chart, const std::array<double, kBodyCount>& before,
                      const std::array<double, kBodyCount>& after, int minutes) {
-  const double perDay = 1440.0 / (2.0 * minutes);
   for (int k = 0; k < kBodyCount; ++k) {
-    double step = std::fmod(after[k] - before[k], 360.0);
-    if (step > 180) step -= 360;
-    if (step < -180) step += 360;
     BodyPosition& body = chart.bodies[k];
-    body.dailyMotion = step * perDay;
-    body.retrograde = k >= Mercury && k <= Pluto && body.dailyMotion < 0;
+    body.dailyMotion = DailyMotion(before[k], after[k], minutes);
+    body.retrograde = MarkedRetrograde(k, body.dailyMotion);
   }
+}
+
+void SetTransitMotions(TransitChart& transit, const std::array<double, kBodyCount>& before,
+                       const std::array<double, kBodyCount>& after, int minutes) {
+  for (int k = 0; k < kBodyCount; ++k)
+    transit.retrograde[k] = MarkedRetrograde(k, DailyMotion(before[k], after[k], minutes));
 }
 
 Result<TransitChart> PrepareTransit(const TransitTime& moment, const Chart& natal, const ChineseCalendar& calendar) {

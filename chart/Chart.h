@@ -26,6 +26,12 @@ struct BirthTimes {
   // The lunar date of the local clock date; from 23:00 on, of the next day,
   // since the Chinese day begins at 23:00.
   LunarDate lunarDate{};
+  // The local apparent (true) solar time of the same instant, by which the
+  // houses are reckoned: the clock corrected for the longitude and the
+  // equation of time. It may fall on another date than the clock.
+  ClockReading trueSolarTime;
+  // The lunar date of the true solar time by the same 23:00 rule.
+  LunarDate trueSolarLunarDate{};
 };
 
 struct Chart {
@@ -58,6 +64,8 @@ struct TransitChart {
   int zoneHours = 8;                            // signed hours east of Greenwich
   ClockReading referenceTime;                   // the moment as China Standard Time
   std::array<double, kBodyCount> longitudes{};  // each in [0, 360)
+  // Retrograde at the moment, by the rule of BodyPosition::retrograde.
+  std::array<bool, kBodyCount> retrograde{};
 };
 
 // Validates and prepares the times of a birth; Invalid with the user's
@@ -65,13 +73,15 @@ struct TransitChart {
 Result<BirthTimes> PrepareBirthTime(const BirthData& input, const ChineseCalendar& calendar);
 
 // The settings in the INI file at `path`, section "pan": "pos", "line",
-// "bkcolor", and the house setting "housemethod" (0 classic, 1 exact) and
-// "housesystem" (HouseSystem's numbers); defaults for what is missing or
-// names no method or system.
+// "bkcolor", the house setting "housemethod" (0 classic, 1 exact) and
+// "housesystem" (HouseSystem's numbers), and what the wheel shows,
+// "degrees" and "aspectlines" (0 off, else on); defaults for what is missing
+// or names no method or system.
 ChartSettings ReadChartSettings(const std::string& path);
-// Writes the five keys of `settings` into section "pan" of the INI file at
-// `path` ("line" as 1 or 0), creating the file if need be and leaving every
-// other line alone; the reason when it cannot.
+// Writes the seven keys of `settings` into section "pan" of the INI file at
+// `path` ("line", "degrees" and "aspectlines" as 1 or 0) in one write,
+// creating the file if need be and leaving every other line alone; the reason
+// when it cannot.
 Status WriteChartSettings(const std::string& path, const ChartSettings& settings);
 
 // The chart of prepared birth times with the body longitudes (degrees, Body
@@ -84,8 +94,14 @@ Chart ComputeChart(const BirthTimes& times, const std::array<double, kBodyCount>
 void SetDailyMotions(Chart& chart, const std::array<double, kBodyCount>& before,
                      const std::array<double, kBodyCount>& after, int minutes);
 
-// The aspects between the ten planets under `orb`.
-std::vector<AspectPair> FindAspects(const std::array<BodyPosition, kBodyCount>& bodies, int orb);
+// The same for the bodies of a transit: their retrograde marks.
+void SetTransitMotions(TransitChart& transit, const std::array<double, kBodyCount>& before,
+                       const std::array<double, kBodyCount>& after, int minutes);
+
+// The aspects between the ten planets under `orb`, by the rule of `method`
+// (AspectOfSeparation).
+std::vector<AspectPair> FindAspects(const std::array<BodyPosition, kBodyCount>& bodies, int orb,
+                                    HouseMethod method = HouseMethod::Classic);
 
 // Checks a transit moment against the natal chart: it must exist and not lie
 // before the birth (Invalid with the user's message). The transit has

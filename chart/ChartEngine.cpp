@@ -4,12 +4,14 @@
 #include "platform/TextCatalogue.h"
 
 ChartEngine::ChartEngine(RichText& reportPane, Picture& picture)
-    : reportPane_(reportPane), picture_(picture), positions_(&EphemerisPositions), catalogue_(&BuiltInCatalogue()) {}
+    : reportPane_(reportPane), picture_(picture), catalogue_(&BuiltInCatalogue()) {}
 
 ChartEngine::~ChartEngine() { reportPane_.Clear(); }
 
-void ChartEngine::SetPositionSource(PositionSource source) {
-  positions_ = source ? std::move(source) : PositionSource(&EphemerisPositions);
+void ChartEngine::SetPositionSource(PositionSource source) { positions_ = std::move(source); }
+
+std::array<double, kBodyCount> ChartEngine::Positions(const ClockReading& chinaTime, HouseMethod method) const {
+  return positions_ ? positions_(chinaTime) : EphemerisPositionsFor(method, chinaTime);
 }
 
 void ChartEngine::SetCatalogue(const TextCatalogue& catalogue) { catalogue_ = &catalogue; }
@@ -18,10 +20,12 @@ Status ChartEngine::CastNatal(const BirthData& birth, const ChartSettings& setti
   const Result<BirthTimes> prepared = PrepareBirthTime(birth, calendar_);
   if (!prepared) return prepared.GetStatus();
   const BirthTimes& times = *prepared;
-  chart_ = ComputeChart(times, positions_(times.referenceTime), settings, calendar_);
+  const HouseMethod method = settings.houseMethod;
+  chart_ = ComputeChart(times, Positions(times.referenceTime, method), settings, calendar_);
   // Each body's daily motion from its places a minute either side.
   const long long moment = MinutesFromCivil(times.referenceTime);
-  SetDailyMotions(chart_, positions_(CivilFromMinutes(moment - 1)), positions_(CivilFromMinutes(moment + 1)), 1);
+  SetDailyMotions(chart_, Positions(CivilFromMinutes(moment - 1), method),
+                  Positions(CivilFromMinutes(moment + 1), method), 1);
   transit_.reset();
   mode_ = ChartMode::Natal;
   geometry_ = DrawChartPicture(chart_, nullptr, picture_.GetCanvas(), picture_.Width(), picture_.Height());
@@ -34,15 +38,20 @@ Status ChartEngine::CastTransit(const TransitTime& moment, const ChartSettings& 
   Result<TransitChart> prepared = PrepareTransit(moment, chart_, calendar_);
   if (!prepared) return prepared.GetStatus();
   TransitChart transit = std::move(prepared).Value();
-  // The wheel's options and the orb follow the settings of this cast; the
+  // What the wheel shows and the orb follow the settings of this cast; the
   // house setting stays the one the natal houses were reckoned with.
   Chart shown = chart_;
-  shown.settings.orb = settings.orb;
-  shown.settings.line = settings.line;
-  shown.settings.bkcolor = settings.bkcolor;
-  shown.aspects = FindAspects(shown.bodies, shown.settings.orb);
-  const std::array<double, kBodyCount> longitudes = positions_(transit.referenceTime);
+  shown.settings = settings;
+  shown.settings.houseMethod = chart_.settings.houseMethod;
+  shown.settings.houseSystem = chart_.settings.houseSystem;
+  shown.aspects = FindAspects(shown.bodies, shown.settings.orb, shown.houseMethod);
+  // The transit is reckoned like the natal chart it rings.
+  const std::array<double, kBodyCount> longitudes = Positions(transit.referenceTime, shown.houseMethod);
   for (int k = 0; k < kBodyCount; ++k) transit.longitudes[k] = NormalizedLongitude(longitudes[k]);
+  // Their retrograde marks from their places a minute either side.
+  const long long minute = MinutesFromCivil(transit.referenceTime);
+  const std::array<double, kBodyCount> before = Positions(CivilFromMinutes(minute - 1), shown.houseMethod);
+  SetTransitMotions(transit, before, Positions(CivilFromMinutes(minute + 1), shown.houseMethod), 1);
   transitChart_ = std::move(shown);
   transit_ = transit;
   mode_ = ChartMode::Transit;
@@ -50,7 +59,9 @@ Status ChartEngine::CastTransit(const TransitTime& moment, const ChartSettings& 
   return Status::Success();
 }
 
-std::string ChartEngine::HoverHint(int x, int y) const {
+std::string ChartEngine::HoverHint(int x, int y) const { return HoverHint(geometry_, x, y); }
+
+std::string ChartEngine::HoverHint(const WheelGeometry& geometry, int x, int y) const {
   if (mode_ == ChartMode::None) return " ";
-  return WheelHint(CurrentChart(), geometry_, *catalogue_, x, y);
+  return WheelHint(CurrentChart(), transit_ ? &*transit_ : nullptr, geometry, *catalogue_, x, y);
 }

@@ -15,6 +15,10 @@
 // index 0 (1 January) … 365 (31 December of a leap year).
 extern const std::array<float, 366> EquationOfTime;
 
+// The equation of time in minutes at a UTC+8 clock reading, interpolated
+// between the table's days by the hour.
+float EquationOfTimeAt(const ClockReading& referenceTime);
+
 // Right ascension of the midheaven, degrees in [0, 360), for a UTC+8 clock
 // reading, the east longitude of the place and the Sun's ecliptic longitude.
 float ComputeRamc(const ClockReading& referenceTime, double longitude, double sunLongitude);
@@ -64,3 +68,10 @@ HousePlace<Real> HouseOf(const std::array<Real, 12>& cusps, Real longitude) {
 int AspectOfSeparation(double separation, int orb);
 // Aspect of two ecliptic longitudes.
 int AspectOf(double longitude1, double longitude2, int orb);
+// The same by the true separation: an aspect when the separation differs
+// from the aspect's angle (0, 60, 90, 120 or 180°) by less than `orb`
+// degrees, on either side.
+int AspectWithinOrb(double separation, int orb);
+// The rule of a chart's method: the true separation for the exact method,
+// whole degrees for the classic one.
+int AspectOfSeparation(double separation, int orb, HouseMethod method);

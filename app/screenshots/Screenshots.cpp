@@ -122,8 +122,9 @@ bool SaveMainWindow(UserDialogs& dialogs, const QString& out) {
   MainWindow window(DesktopPorts{dialogs, zoneRules, shell, clipboard, printer});
   window.Open();
   const WindowParts parts(window);
-  window.resize(1000, 620);
-  parts.Splitter()->setSizes({150, 850});
+  // As large as a maximised window on a screen of 1280 × 900.
+  window.resize(1280, 860);
+  parts.Splitter()->setSizes({150, 1130});
   BirthPanel& panel = *parts.Panel();
   panel.provinceBox->setCurrentIndex(1);  // 北京市
   emit panel.provinceBox->activated(1);

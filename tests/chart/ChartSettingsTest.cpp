@@ -18,6 +18,10 @@ TEST(ChartSettings, AFileWithoutTheHouseKeysCastsClassicPlacidus) {
   EXPECT_EQ(s.bkcolor, 12345u);
   EXPECT_EQ(s.houseMethod, HouseMethod::Classic);
   EXPECT_EQ(s.houseSystem, HouseSystem::Placidus);
+  // An older file has no keys for what the wheel shows: degrees and aspect
+  // lines on.
+  EXPECT_TRUE(s.degrees);
+  EXPECT_TRUE(s.aspectLines);
   // No file at all: every default.
   const ChartSettings none = ReadChartSettings(folder.File("missing.ini"));
   EXPECT_EQ(none.orb, 5);
@@ -60,6 +64,8 @@ TEST(ChartSettings, TheWriterStoresItsKeysAndKeepsEverythingElse) {
   s.bkcolor = 0xC0CCD0;
   s.houseMethod = HouseMethod::Exact;
   s.houseSystem = HouseSystem::Regiomontanus;
+  s.degrees = false;
+  s.aspectLines = true;
   ASSERT_EQ(WriteChartSettings(path, s), Status());
 
   const IniFile ini(path);
@@ -68,18 +74,22 @@ TEST(ChartSettings, TheWriterStoresItsKeysAndKeepsEverythingElse) {
   EXPECT_EQ(ini.ReadString("pan", "bkcolor", ""), std::to_string(0xC0CCD0));
   EXPECT_EQ(ini.ReadString("pan", "housemethod", ""), "1");
   EXPECT_EQ(ini.ReadString("pan", "housesystem", ""), "2");
+  EXPECT_EQ(ini.ReadString("pan", "degrees", ""), "0");
+  EXPECT_EQ(ini.ReadString("pan", "aspectlines", ""), "1");
   EXPECT_EQ(ini.ReadString("pan", "other", ""), "keep me");
   EXPECT_EQ(ini.ReadString("view", "zoom", ""), "2");
   EXPECT_EQ(folder.Read("set.ini").rfind("; the chart settings\r\n[pan]\r\npos=9\r\n", 0), 0u);
 
-  EXPECT_EQ(ReadChartSettings(path), (ChartSettings{9, 1, 0xC0CCD0, HouseMethod::Exact, HouseSystem::Regiomontanus}));
+  EXPECT_EQ(ReadChartSettings(path),
+            (ChartSettings{9, 1, 0xC0CCD0, HouseMethod::Exact, HouseSystem::Regiomontanus, false, true}));
 }
 
 TEST(ChartSettings, TheWriterCreatesAMissingFileAndReportsAFailedWrite) {
   TempFolder folder;
   ASSERT_EQ(WriteChartSettings(folder.File("set.ini"), ChartSettings{}), Status());
   const IniFile ini(folder.File("set.ini"));
-  EXPECT_EQ(ini.ReadSection("pan"), (std::vector<std::string>{"pos", "bkcolor", "line", "housemethod", "housesystem"}));
+  EXPECT_EQ(ini.ReadSection("pan"), (std::vector<std::string>{"pos", "bkcolor", "line", "housemethod", "housesystem",
+                                                              "degrees", "aspectlines"}));
   EXPECT_EQ(ini.ReadInteger("pan", "pos", 0), 5);
   EXPECT_EQ(ini.ReadInteger("pan", "bkcolor", 0), 0xFFFFFF);
   EXPECT_EQ(ini.ReadInteger("pan", "line", 1), 0);

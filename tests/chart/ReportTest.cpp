@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ChartFixture.h"
+#include "chart/Palette.h"
 #include "chart/Report.h"
 #include "platform/Utf8.h"
 #include "tests/support/RecordingCanvas.h"
@@ -14,8 +15,10 @@ std::string T(int id) { return "#" + std::to_string(id) + "#"; }
 // blood type AB) with QuietPositions(): the Sun in Gemini, no aspects,
 // written out by hand from the catalogue's numbering (sign texts 100 + sign,
 // moon phases 220 + day, planets in signs 1000 + 20 × body + sign, houses
-// 3000 + 100 × body + house), so that a wrong id in the writer shows.
-constexpr std::string_view kReportOnLunarDay17 = R"(星座分析:
+// 3000 + 100 × body + house, the notes on the Sun-sign and blood-type
+// sections 6800 and 6802), so that a wrong id in the writer shows.
+constexpr std::string_view kReportOnLunarDay17 = R"(星座分析：
+#6800#
 ★性格特征
 【基本特质】#102#
 【性格素描】#122#
@@ -33,16 +36,14 @@ constexpr std::string_view kReportOnLunarDay17 = R"(星座分析:
 【赚钱磁场论】#362#
 【工作环境】#382#
 【发展生命潜能】#402#
-【从星座看老板】
-#422#
-【从星座看同事】
-#442#
+【从星座看老板】#422#
+【从星座看同事】#442#
 【与其他星座关系】#902#
 
 ★婚姻爱情
 【男性爱情】#582#
 【男性性爱】#602#
-【宿命缘份配对】#502#
+【宿命缘分配对】#502#
 【爱情配对】#522#
 【婚姻观】#542#
 【结婚年龄】#562#
@@ -56,15 +57,16 @@ constexpr std::string_view kReportOnLunarDay17 = R"(星座分析:
 【暴力指数】#802#
 【抑郁指数】#822#
 【健忘指数】#842#
-【挑花指数】#862#
+【桃花指数】#862#
 
-血型评说:
+血型评说：
+#6802#
 #70#
 #71#
 #72#
 
-行星与星座:
-【生辰星位在处女】#1005#
+行星与星座：
+【上升在处女】#1005#
 【月亮在摩羯】#1029#
 【水星在金牛】#1041#
 【金星在双子】#1062#
@@ -75,9 +77,10 @@ constexpr std::string_view kReportOnLunarDay17 = R"(星座分析:
 【海王星在天秤】#1166#
 【冥王星在金牛】#1181#
 
-行星相位断:
+行星相位断：
 #5270#
-行星入12宫:
+
+行星入12宫：
 ●太阳入#3009#
 ●月亮入#3104#
 ●水星入#3208#
@@ -92,11 +95,16 @@ constexpr std::string_view kReportOnLunarDay17 = R"(星座分析:
 
 class Report : public ChartTest {
  protected:
-  // The report after its chart summary (which ReportSummaryTest reads).
+  // The report from the Sun-sign analysis on (the summary and the reading
+  // before it are read by ReportSummaryTest and ReadingTest), without the
+  // note that a house line is read on an angle.
   std::string AfterSummary() const {
-    const std::string text = report.Text();
-    const std::size_t at = text.find("\n\n星座分析:");
-    return at == std::string::npos ? text : text.substr(at + 2);
+    std::string text = report.Text();
+    const std::size_t at = text.find("\n\n星座分析：");
+    text = at == std::string::npos ? text : text.substr(at + 2);
+    for (std::size_t note; (note = text.find("（", text.find("行星入12宫："))) != std::string::npos;)
+      text.erase(note, text.find("只作补充。）", note) + std::string("只作补充。）").size() - note);
+    return text;
   }
 
   BirthData BirthOnLunarDay(int lunarDay) const {
@@ -118,7 +126,7 @@ class Report : public ChartTest {
 TEST_F(Report, TheSummaryComesFirstThenTheHeadingsAndTextsInOrder) {
   ASSERT_TRUE(engine.CastNatal(BirthOnLunarDay(17)));
   ASSERT_EQ(engine.BirthLunarDate().day, 17);
-  EXPECT_EQ(report.Text().rfind("星盘概要:\n【日月升】", 0), 0u);
+  EXPECT_EQ(report.Text().rfind("星盘概要：\n某人，男，1990年", 0), 0u);
   EXPECT_EQ(AfterSummary(), kReportOnLunarDay17);
 }
 
@@ -142,6 +150,10 @@ TEST_F(Report, MaleAndFemaleChartsDifferOnlyInTheirLoveParagraphs) {
   const auto at = male.find(maleLove);
   ASSERT_NE(at, std::string::npos);
   male.replace(at, maleLove.size(), femaleLove);
+  // The opening line names the sex too.
+  const std::string maleLine = "\n某人，男，";
+  ASSERT_EQ(male.find(maleLine), std::string("星盘概要：").size());
+  male.replace(male.find(maleLine), maleLine.size(), "\n某人，女，");
   EXPECT_EQ(male, female);
 }
 
@@ -150,9 +162,9 @@ TEST_F(Report, AspectsAreListedOncePerPairWithTheLowerBodyFirst) {
   UsePositions({10, 12, 121.5, 320.0, 297.0, 327.0, 343.5, 154.0, 111.0, 190.5, 100, 280});
   ASSERT_TRUE(engine.CastNatal(SampleBirth()));
   const std::string text = report.Text();
-  const std::string expected = "行星相位断:\n【太阳和月亮相合】" + T(2010) + "\n【太阳和冥王星相冲】" + T(2094) +
-                               "\n【月亮和冥王星相冲】" + T(2194) + "\n行星入12宫:";
-  EXPECT_NE(text.find(expected), std::string::npos) << text.substr(text.find("行星相位断:"));
+  const std::string expected = "行星相位断：\n【太阳和月亮相合】" + T(2010) + "\n【太阳和冥王星相冲】" + T(2094) +
+                               "\n【月亮和冥王星相冲】" + T(2194) + "\n\n行星入12宫：";
+  EXPECT_NE(text.find(expected), std::string::npos) << text.substr(text.find("行星相位断："));
   EXPECT_EQ(text.find("【月亮和太阳"), std::string::npos);
   ASSERT_EQ(engine.Aspects().size(), 3u);
 }
@@ -161,9 +173,9 @@ TEST_F(Report, HeadingsAreColouredAndTheCaretIsAtTheStart) {
   ASSERT_TRUE(engine.CastNatal(SampleBirth()));
   // Start and length in characters of each heading, found once.
   using Spans = std::vector<std::pair<int, int>>;
-  auto spans = [&](std::initializer_list<const char*> headings) {
+  auto spans = [&](std::initializer_list<std::string_view> headings) {
     Spans out;
-    for (const char* h : headings) {
+    for (std::string_view h : headings) {
       const int at = report.Find(h, 0);
       EXPECT_GE(at, 0) << h;
       EXPECT_LT(report.Find(h, at + 1), 0) << h << " twice";
@@ -172,7 +184,9 @@ TEST_F(Report, HeadingsAreColouredAndTheCaretIsAtTheStart) {
     return out;
   };
   const Spans red = spans({"★性格特征", "★职业财富", "★婚姻爱情", "★指数分析"});
-  const Spans blueBold = spans({"星盘概要:", "星座分析:", "血型评说:", "行星与星座:", "行星相位断:", "行星入12宫:"});
+  const Spans blueBold =
+      spans({"星盘概要：", "格局：", "逆行行星：", "宫主星：", "感情与关系：", "事业与方向：", "南北交点：", "月相：",
+             "星座分析：", "血型评说：", "行星与星座：", "行星相位断：", "行星入12宫："});
   EXPECT_EQ(blueBold[0].first, 0);
   auto headingAt = [](int position, const Spans& headings) {
     for (auto [start, length] : headings)
@@ -181,7 +195,7 @@ TEST_F(Report, HeadingsAreColouredAndTheCaretIsAtTheStart) {
   };
   for (int p = 0; p < report.Length(); ++p) {
     if (headingAt(p, red)) {
-      EXPECT_EQ(report.ColorAt(p), Colors::kRed) << p;
+      EXPECT_EQ(report.ColorAt(p), Legible(Colors::kRed, Palette::kReportBackground)) << p;
       EXPECT_FALSE(report.BoldAt(p)) << p;
     } else if (headingAt(p, blueBold)) {
       EXPECT_EQ(report.ColorAt(p), Colors::kBlue) << p;

@@ -68,6 +68,12 @@ inline const std::vector<BirthRefusal>& BirthRefusals() {
       {Longitude, "180:00", invalid, BirthField::None},
       {Longitude, "-180:00", invalid, BirthField::None},
       {Latitude, "90:00", invalid, BirthField::None},
+      // Decimal degrees go through the same checks.
+      {Longitude, "116.", format, BirthField::Longitude},
+      {Longitude, "181.5", longitude, BirthField::Longitude},
+      {Latitude, "-90.25", invalid, BirthField::None},
+      {Latitude, "-91.0", latitude, BirthField::Latitude},
+      {Longitude, "180.0", invalid, BirthField::None},
   };
   return refusals;
 }
