@@ -1,0 +1,20 @@
+#include "chart/ChartCast.h"
+
+Chart CastChart(const BirthTimes& times, const ChartSettings& settings, const ChineseCalendar& calendar,
+                const PositionSource& positions) {
+  Chart chart = ComputeChart(times, positions(times.referenceTime), settings, calendar);
+  // Each body's daily motion from its places a minute either side.
+  const long long moment = MinutesFromCivil(times.referenceTime);
+  SetDailyMotions(chart, positions(CivilFromMinutes(moment - 1)), positions(CivilFromMinutes(moment + 1)), 1);
+  return chart;
+}
+
+Result<Chart> CastChart(const BirthData& birth, const ChartSettings& settings) {
+  const ChineseCalendar calendar;
+  BirthTimes times;
+  std::string error;
+  if (!PrepareBirthTime(birth, calendar, times, error)) return Status(StatusCode::Invalid, error);
+  const HouseMethod method = settings.houseMethod;
+  return CastChart(times, settings, calendar,
+                   [method](const ClockReading& chinaTime) { return EphemerisPositionsFor(method, chinaTime); });
+}
