@@ -1,0 +1,37 @@
+#include "chart/Composite.h"
+
+#include "chart/Moments.h"
+
+double NearMidpoint(double a, double b) { return NormalizedLongitude(a + SignedArc(a, b) / 2); }
+
+Composite CompositeOf(const Chart& first, const Chart& second, double orb) {
+  Composite c;
+  Chart& chart = c.chart;
+  chart.times = first.times;
+  chart.settings = first.settings;
+  chart.pillars = first.pillars;
+  c.latitude = BirthLatitude(first);
+
+  const long double halfway = (BirthUniversalTime(first) + BirthUniversalTime(second)) / 2;
+  const double midheaven = NearMidpoint(first.midheaven.longitude, second.midheaven.longitude);
+  const SkyFrame frame =
+      FrameCulminating(midheaven, c.latitude, SkyFrameAt(static_cast<double>(halfway), 0, 0).obliquity);
+  const double ascendant = AscendantOf(frame);
+  chart.houseMethod = HouseMethod::Exact;
+  chart.chosenHouseSystem = first.settings.houseSystem;
+  chart.houseSystem = chart.chosenHouseSystem;
+  if (!SystemCusps(chart.houseSystem, frame, ascendant, midheaven, chart.cusps)) {
+    chart.cusps = EqualHouseCusps(ascendant);
+    chart.houseSystem = HouseSystem::Equal;
+    chart.housesFellBack = true;
+  }
+  chart.ascendant = PlacedInHouse(ascendant, chart.cusps);
+  chart.midheaven = PlacedInHouse(midheaven, chart.cusps);
+  for (int k = 0; k < kBodyCount; ++k) {
+    chart.bodies[k] = PlacedInHouse(NearMidpoint(first.bodies[k].longitude, second.bodies[k].longitude), chart.cusps);
+    chart.bodies[k].dailyMotion = (first.bodies[k].dailyMotion + second.bodies[k].dailyMotion) / 2;
+  }
+  chart.aspects = FindAspects(chart.bodies, chart.settings.orb, HouseMethod::Exact);
+  c.aspects = AspectsWithin(PointLongitudesOf(chart), orb);
+  return c;
+}
