@@ -27,10 +27,9 @@ Composite CompositeOf(const Chart& first, const Chart& second, double orb) {
   }
   chart.ascendant = PlacedInHouse(ascendant, chart.cusps);
   chart.midheaven = PlacedInHouse(midheaven, chart.cusps);
-  for (int k = 0; k < kBodyCount; ++k) {
+  // Midpoints have no motion of their own: no daily motion, no retrograde mark.
+  for (int k = 0; k < kBodyCount; ++k)
     chart.bodies[k] = PlacedInHouse(NearMidpoint(first.bodies[k].longitude, second.bodies[k].longitude), chart.cusps);
-    chart.bodies[k].dailyMotion = (first.bodies[k].dailyMotion + second.bodies[k].dailyMotion) / 2;
-  }
   chart.aspects = FindAspects(chart.bodies, chart.settings.orb, HouseMethod::Exact);
   c.aspects = AspectsWithin(PointLongitudesOf(chart), orb);
   return c;

@@ -12,14 +12,20 @@ namespace {
 // How each kind of planet is followed: the sample grid of its SkyTrack, the
 // step at which the interpolated path is scanned for stations and orb edges
 // (small enough that no station pair or orb window fits between two steps),
-// and the longest stretch searched as one (its motion well under 180°).
+// the longest stretch searched as one (its motion well under 180°), and
+// whether the orb edges are refined on the ephemeris. On a 1-day grid the
+// fast planets' interpolation stays within 0.02″ of the ephemeris, so their
+// edges are good to a fraction of a second as found; the slow planets' grid
+// of 10 days is good to about 1″ (a little more while the Sun bends a
+// planet's light behind it), a minute or two of their slow motion.
 struct Pace {
   double grid;
   double scan;
   double stretch;
+  bool refineEdges;
 };
-constexpr Pace kSlowPace = {10, 2, 120};
-constexpr Pace kFastPace = {2, 0.5, 20};
+constexpr Pace kSlowPace = {10, 2, 120, true};
+constexpr Pace kFastPace = {1, 0.5, 20, false};
 
 // A refined instant is final when a step moves it by less than this, days
 // (under a tenth of a second).
@@ -28,11 +34,14 @@ constexpr long double kTimeTolerance = 1e-6L;
 // ephemeris takes over, days.
 constexpr long double kBracketWidth = 1e-3L;
 constexpr int kMaxRefineSteps = 60;
+// A Newton step shorter than this may be the last (see RefineRoot), days.
+constexpr double kShortStep = 1e-3;
 // Half the span of the ephemeris's central-difference speed at a station,
 // days, and of the interpolated acceleration.
 constexpr long double kSpeedStep = 0.05L;
 constexpr long double kAccelerationStep = 0.1L;
 constexpr double kDaysPerYear = 365.25;
+constexpr double kLargestEdgeStep = 1.0 / 24;  // days
 
 // A longitude the planets are watched reaching: a natal point's place plus an
 // aspect's angle, or a sign's first degree.
@@ -59,9 +68,11 @@ int Sign(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 // The root of `f` in [lo, hi], where `f(lo)` has sign `signLo` and `f(hi)` the
 // other, starting from `guess`: Newton's steps with the slope `slope(t)`,
 // kept inside the bracket, which every evaluation narrows; a step that would
-// leave it halves it instead.
-template <class F, class S>
-long double RefineRoot(F f, S slope, long double lo, long double hi, int signLo, long double guess) {
+// leave it halves it instead. A step is the last when the curvature
+// `curvature(t)` (the slope's rate) says the one after it would be below the
+// tolerance.
+template <class F, class S, class C>
+long double RefineRoot(F f, S slope, C curvature, long double lo, long double hi, int signLo, long double guess) {
   long double t = std::clamp(guess, lo, hi);
   for (int step = 0; step < kMaxRefineSteps; ++step) {
     const double value = f(t);
@@ -73,7 +84,12 @@ long double RefineRoot(F f, S slope, long double lo, long double hi, int signLo,
     const double s = slope(t);
     long double next = s != 0 ? t - value / s : (lo + hi) / 2;
     if (!(next > lo && next < hi)) next = (lo + hi) / 2;
-    if (std::fabs(static_cast<double>(next - t)) < kTimeTolerance || hi - lo < kTimeTolerance) return next;
+    const double moved = std::fabs(static_cast<double>(next - t));
+    if (moved < kTimeTolerance || hi - lo < kTimeTolerance) return next;
+    // Newton's error after a step of h is about |f''| h² / 2|f'|; a slope
+    // interpolated to a part in a thousand adds h / 1000.
+    if (moved < kShortStep && std::fabs(curvature(t)) * moved * moved / (2 * std::fabs(s)) < kTimeTolerance / 10)
+      return next;
     t = next;
   }
   return t;
@@ -157,6 +173,24 @@ class PlanetSearch {
   }
 
   double Speed(long double t) { return track_.Speed(body_, t); }
+  double Acceleration(long double t) {
+    return (track_.Speed(body_, t + kAccelerationStep) - track_.Speed(body_, t - kAccelerationStep)) /
+           static_cast<double>(2 * kAccelerationStep);
+  }
+  bool RefinesEdges() const { return pace_.refineEdges; }
+
+  // An orb edge found on the interpolated path, refined on the ephemeris by
+  // one Newton step: the interpolation stands within about 1″ of the
+  // ephemeris (more only where a planet passes close behind the Sun, whose
+  // bending of its light changes within days), so one step lands well
+  // within a second. Where the planet is turning (a step of more than an
+  // hour), the interpolated edge stays.
+  long double RefineEdge(long double edge, double target, double orb) {
+    const double off = SignedArc(target, SkyTrack::ExactLongitude(body_, edge));
+    const double slope = (off < 0 ? -1 : 1) * track_.Speed(body_, edge);
+    const long double step = slope != 0 ? (std::fabs(off) - orb) / slope : 0;
+    return std::fabs(static_cast<double>(step)) < kLargestEdgeStep ? edge - step : edge;
+  }
 
  private:
   long double RefineStation(long double lo, long double hi) {
@@ -168,13 +202,13 @@ class PlanetSearch {
                        SkyTrack::ExactLongitude(body_, t + kSpeedStep)) /
              static_cast<double>(2 * kSpeedStep);
     };
-    auto acceleration = [&](long double t) {
-      return (interpolated(t + kAccelerationStep) - interpolated(t - kAccelerationStep)) /
-             static_cast<double>(2 * kAccelerationStep);
-    };
+    auto acceleration = [&](long double t) { return Acceleration(t); };
+    // The turn's error does not shrink as fast as Newton's (the slope is
+    // interpolated): no early end.
+    auto noEarlyEnd = [](long double) { return 1e30; };
     // The ephemeris may place the turn a little outside the interpolation's
     // bracket: give it a day either side.
-    return RefineRoot(speed, acceleration, lo - 1, hi + 1, signLo, guess);
+    return RefineRoot(speed, acceleration, noEarlyEnd, lo - 1, hi + 1, signLo, guess);
   }
 
   // One stretch of one-way motion, [c0, c1).
@@ -197,9 +231,10 @@ class PlanetSearch {
         const long double guess = Bisect(g, lo, hi);
         auto f = [&](long double t) { return SignedArc(target, SkyTrack::ExactLongitude(body_, t)); };
         auto slope = [&](long double t) { return track_.Speed(body_, t); };
+        auto curvature = [&](long double t) { return Acceleration(t); };
         // At c0 the planet has not reached the target yet (or stands on it).
         const int signLo = forward ? -1 : 1;
-        const long double exact = RefineRoot(f, slope, c0, c1, signLo, guess);
+        const long double exact = RefineRoot(f, slope, curvature, c0, c1, signLo, guess);
         out.push_back({exact, static_cast<int>(n)});
       }
     }
@@ -210,25 +245,37 @@ class PlanetSearch {
   Pace pace_;
 };
 
-// Hits of one planet to one natal point in one aspect follow each other
-// within one stay in the orb when the planet does not leave the orb between
-// them: they share its edges and get their pass numbers.
-void NumberPasses(std::vector<TransitHit>& hits) {
-  std::sort(hits.begin(), hits.end(), [](const TransitHit& x, const TransitHit& y) {
-    return std::tie(x.transiting, x.natal, x.aspect, x.exact) < std::tie(y.transiting, y.natal, y.aspect, y.exact);
+// A hit while it is found: its instants in TT, and the longitude it reaches.
+struct Found {
+  TransitHit hit;
+  double target;
+};
+
+// Hits of one planet at one target follow each other within one stay in the
+// orb when the planet does not leave the orb between them (a retrograde loop
+// makes three): they get their pass numbers and share the stay's edges, which
+// are refined on the ephemeris once for the stay.
+void GatherStays(std::vector<Found>& found, PlanetSearch& search, double orb) {
+  std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
+    return std::tie(x.target, x.hit.natal, x.hit.aspect, x.hit.exact) <
+           std::tie(y.target, y.hit.natal, y.hit.aspect, y.hit.exact);
   });
-  for (std::size_t first = 0; first < hits.size();) {
+  for (std::size_t first = 0; first < found.size();) {
     std::size_t last = first;
-    auto sameStay = [&](const TransitHit& x, const TransitHit& y) {
-      return x.transiting == y.transiting && x.natal == y.natal && x.aspect == y.aspect && x.leaves &&
-             y.exact < *x.leaves;
-    };
-    while (last + 1 < hits.size() && sameStay(hits[last], hits[last + 1])) ++last;
+    while (last + 1 < found.size() && found[last + 1].target == found[first].target &&
+           found[last + 1].hit.natal == found[first].hit.natal && found[last].hit.leaves &&
+           found[last + 1].hit.exact < *found[last].hit.leaves)
+      ++last;
+    std::optional<long double> enters = found[first].hit.enters;
+    std::optional<long double> leaves = found[last].hit.leaves;
+    if (enters && search.RefinesEdges()) enters = search.RefineEdge(*enters, found[first].target, orb);
+    if (leaves && search.RefinesEdges()) leaves = search.RefineEdge(*leaves, found[first].target, orb);
     for (std::size_t k = first; k <= last; ++k) {
-      hits[k].pass = static_cast<int>(k - first) + 1;
-      hits[k].passes = static_cast<int>(last - first) + 1;
-      hits[k].enters = hits[first].enters;
-      hits[k].leaves = hits[last].leaves;
+      TransitHit& h = found[k].hit;
+      h.pass = static_cast<int>(k - first) + 1;
+      h.passes = static_cast<int>(last - first) + 1;
+      h.enters = enters;
+      h.leaves = leaves;
     }
     first = last + 1;
   }
@@ -268,6 +315,7 @@ Result<TransitList> FindTransits(const Chart& natal, const TransitRequest& reque
           {body, UniversalOfTerrestrial(s), search.Speed(s - 1) > 0, SkyTrack::ExactLongitude(body, s)});
     std::vector<std::pair<long double, int>> crossings;
     search.Crossings(a, b, stations, targets, crossings);
+    std::vector<Found> found;
     for (const auto& [time, n] : crossings) {
       const Target& target = targets[n];
       const bool retrograde = search.Speed(time) < 0;
@@ -276,20 +324,25 @@ Result<TransitList> FindTransits(const Chart& natal, const TransitRequest& reque
             {body, UniversalOfTerrestrial(time), retrograde ? (target.aspect + 11) % 12 : target.aspect, retrograde});
         continue;
       }
-      TransitHit hit;
-      hit.transiting = body;
-      hit.natal = target.natal;
-      hit.aspect = target.aspect;
-      hit.exact = UniversalOfTerrestrial(time);
-      hit.retrograde = retrograde;
-      if (const auto edge = search.OrbEdge(time, target.longitude, request.orb, -1))
-        hit.enters = UniversalOfTerrestrial(*edge);
-      if (const auto edge = search.OrbEdge(time, target.longitude, request.orb, +1))
-        hit.leaves = UniversalOfTerrestrial(*edge);
-      list.hits.push_back(hit);
+      Found f{TransitHit{}, target.longitude};
+      f.hit.transiting = body;
+      f.hit.natal = target.natal;
+      f.hit.aspect = target.aspect;
+      f.hit.exact = time;
+      f.hit.retrograde = retrograde;
+      f.hit.enters = search.OrbEdge(time, target.longitude, request.orb, -1);
+      f.hit.leaves = search.OrbEdge(time, target.longitude, request.orb, +1);
+      found.push_back(f);
+    }
+    GatherStays(found, search, request.orb);
+    for (Found& f : found) {
+      TransitHit& h = f.hit;
+      h.exact = UniversalOfTerrestrial(h.exact);
+      if (h.enters) h.enters = UniversalOfTerrestrial(*h.enters);
+      if (h.leaves) h.leaves = UniversalOfTerrestrial(*h.leaves);
+      list.hits.push_back(h);
     }
   }
-  NumberPasses(list.hits);
   std::sort(list.hits.begin(), list.hits.end(),
             [](const TransitHit& x, const TransitHit& y) { return x.exact < y.exact; });
   std::sort(list.stations.begin(), list.stations.end(),

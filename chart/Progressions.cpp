@@ -10,11 +10,12 @@ constexpr long double kMotionStep = 1.0L / 24;
 
 }  // namespace
 
-Progression ProgressChart(const Chart& natal, long double targetTime, ProgressionKind kind) {
+Result<Progression> ProgressChart(const Chart& natal, long double targetTime, ProgressionKind kind) {
+  const long double birth = BirthUniversalTime(natal);
+  if (targetTime < birth) return Status(StatusCode::Invalid, "推运日期应在出生之后");
   Progression p;
   p.kind = kind;
   p.targetTime = targetTime;
-  const long double birth = BirthUniversalTime(natal);
   p.progressedTime = birth + (targetTime - birth) / kProgressionYearDays;
   const long double terrestrial = TerrestrialOfUniversal(p.progressedTime);
   const std::array<double, kBodyCount> sky = PositionsAtTerrestrialTime(terrestrial);
@@ -29,6 +30,7 @@ Progression ProgressChart(const Chart& natal, long double targetTime, Progressio
     const double longitude =
         kind == ProgressionKind::Secondary ? sky[k] : NormalizedLongitude(natal.bodies[k].longitude + p.solarArc);
     p.bodies[k] = PlacedInHouse(longitude, natal.cusps);
+    if (kind == ProgressionKind::SolarArc) continue;  // directed points move together, by the arc
     p.bodies[k].dailyMotion = SignedArc(before[k], after[k]) / static_cast<double>(2 * kMotionStep);
     p.bodies[k].retrograde = k >= Mercury && k <= Pluto && p.bodies[k].dailyMotion < 0;
   }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "chart/AspectPoints.h"
+#include "platform/Status.h"
 
 enum class ProgressionKind { Secondary, SolarArc };
 
@@ -27,8 +28,9 @@ struct Progression {
   // directions the same instant, from which the arc is taken.
   long double progressedTime = 0;
   double solarArc = 0;  // degrees the progressed Sun has moved, ≥ 0 after the birth
-  // The progressed or directed bodies in the natal houses; their daily motion
-  // is that of the progressed sky (for the retrograde marks).
+  // The progressed or directed bodies in the natal houses. Progressed bodies
+  // have the daily motion of the progressed sky (for the retrograde marks);
+  // directed ones none.
   std::array<BodyPosition, kBodyCount> bodies{};
   BodyPosition ascendant;
   BodyPosition midheaven;
@@ -40,8 +42,9 @@ struct Progression {
 // The tropical year, days: one day of secondary progression.
 inline constexpr double kProgressionYearDays = 365.242190;
 
-// The progression of a natal chart to the UT instant `targetTime`.
-Progression ProgressChart(const Chart& natal, long double targetTime, ProgressionKind kind);
+// The progression of a natal chart to the UT instant `targetTime`; refused
+// (StatusCode::Invalid) for an instant before the birth.
+Result<Progression> ProgressChart(const Chart& natal, long double targetTime, ProgressionKind kind);
 
 // The positions of the progressed sky as a point set (planets and angles).
 PointLongitudes PointLongitudesOf(const Progression& progression);

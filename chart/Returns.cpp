@@ -1,5 +1,6 @@
 #include "chart/Returns.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "chart/Moments.h"
@@ -26,7 +27,7 @@ Status YearRefused() {
                 "返照年份应在" + std::to_string(kFirstReturnYear) + "至" + std::to_string(kLastReturnYear) + "年之间");
 }
 
-Status BeforeBirthRefused() { return Status(StatusCode::Invalid, "返照时间应在出生之后"); }
+Status BeforeBirthRefused() { return Status(StatusCode::Invalid, "返照应在出生之后"); }
 
 bool InCalendarRange(int year) { return year >= 1900 && year <= 2050; }
 
@@ -106,20 +107,24 @@ Result<ChartReturn> SolarReturn(const Chart& natal, int year, const ReturnPlace&
   // The birthday of that year (28 February for a birthday on a leap day).
   ClockReading birthday{year, born.month, born.day, born.hour, born.minute};
   if (birthday.day > DaysInMonth(year, birthday.month)) birthday.day = DaysInMonth(year, birthday.month);
+  if (year < born.year) return BeforeBirthRefused();
   const long double guess = UniversalTimeOf(birthday, BirthZoneHours(natal));
   const long double moment = ReturnMoment(Sun, natal.bodies[Sun].longitude, guess);
-  if (moment <= BirthUniversalTime(natal)) return BeforeBirthRefused();
   return ChartReturn{moment, ChartOfInstant(natal, moment, place)};
 }
 
 Result<ChartReturn> LunarReturn(const Chart& natal, int year, int month, const ReturnPlace& place) {
   if (year < kFirstReturnYear || year > kLastReturnYear) return YearRefused();
   if (month < 1 || month > 12) return Status(StatusCode::Invalid, "月份应在1至12之间");
-  const long double start = UniversalTimeOf(ClockReading{year, month, 1, 0, 0}, place.zoneHours);
+  const ClockReading& born = natal.times.localTime;
+  if (year * 12 + month < born.year * 12 + born.month) return BeforeBirthRefused();
+  // In the month of the birth, the first return after it (the birth itself
+  // is the Moon on its place, and the next is some 27 days on).
+  const long double start =
+      std::max(UniversalTimeOf(ClockReading{year, month, 1, 0, 0}, place.zoneHours), BirthUniversalTime(natal) + 1);
   const double target = natal.bodies[Moon].longitude;
   const double ahead = NormalizedLongitude(target - BodyLongitudeAt(Moon, start));
   long double moment = ReturnMoment(Moon, target, start + ahead / kMoonMeanMotion);
   if (moment < start) moment = ReturnMoment(Moon, target, moment + kTropicalMonthDays);
-  if (moment <= BirthUniversalTime(natal)) return BeforeBirthRefused();
   return ChartReturn{moment, ChartOfInstant(natal, moment, place)};
 }

@@ -37,12 +37,14 @@ inline constexpr int kLastReturnYear = 2100;
 // stands at `longitude`.
 long double ReturnMoment(int body, double longitude, long double guess);
 
-// The solar return nearest the birthday of `year`. Refused for a year
-// outside kFirstReturnYear … kLastReturnYear or before the birth.
+// The solar return nearest the birthday of `year` (the birth itself in the
+// year of birth). Refused for a year outside kFirstReturnYear …
+// kLastReturnYear or before the birth.
 Result<ChartReturn> SolarReturn(const Chart& natal, int year, const ReturnPlace& place);
-// The first lunar return that falls in `month` of `year`, reckoned from the
-// month's first midnight in the place's zone; refused likewise, and for a
-// month outside 1–12.
+// The first lunar return in `month` of `year`, reckoned from the month's
+// first midnight in the place's zone (in the month of the birth, the first
+// after the birth, which may fall in the next month); refused likewise, and
+// for a month outside 1–12.
 Result<ChartReturn> LunarReturn(const Chart& natal, int year, int month, const ReturnPlace& place);
 // The chart of a UT instant at a place, with the natal chart's name, sex and
 // settings.

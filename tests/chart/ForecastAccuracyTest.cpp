@@ -184,11 +184,12 @@ TEST(ForecastAccuracy, ProgressedBodiesAreTheSkyOfBirthPlusOneDayAYear) {
     SCOPED_TRACE(testing::Message() << "progressed to " << r.date[0] << "-" << r.date[1] << "-" << r.date[2]);
     const ReferenceNatal& natal = kReferenceNatals[r.birth];
     const long double target = UniversalTimeOf(ClockReading{r.date[0], r.date[1], r.date[2], 0, 0}, 8);
-    const Progression p = ProgressChart(ReferenceChart(natal), target, ProgressionKind::Secondary);
+    const Result<Progression> p = ProgressChart(ReferenceChart(natal), target, ProgressionKind::Secondary);
+    ASSERT_TRUE(p.IsOk());
     // The Moon moves 0.55″ a second: the ΔT models' difference (under 1.5 s)
     // adds to the ephemerides' own.
     for (int k = 0; k < kPlanetCount; ++k)
-      EXPECT_NEAR(ArcSeconds(LongitudeDifference(p.bodies[k].longitude, r.places[k])), 0, k == Moon ? 1.5 : 2.5)
+      EXPECT_NEAR(ArcSeconds(LongitudeDifference(p->bodies[k].longitude, r.places[k])), 0, k == Moon ? 1.5 : 2.5)
           << BodyNames[k];
   }
 }
