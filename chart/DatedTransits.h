@@ -70,10 +70,10 @@ struct TransitList {
 // How far from a hit the search for its orb's edges looks, years.
 inline constexpr double kOrbSearchYears = 12;
 // The years a transit list may cover.
-inline constexpr int kFirstTransitYear = 1900;
-inline constexpr int kLastTransitYear = 2100;
+inline constexpr int kFirstTransitListYear = 1900;
+inline constexpr int kLastTransitListYear = 2100;
 
 // The transits to `natal` in the period; refused (StatusCode::Invalid) for a
-// period that ends before it starts or leaves kFirstTransitYear …
-// kLastTransitYear, and for an orb outside (0, 10].
+// period that ends before it starts or leaves kFirstTransitListYear …
+// kLastTransitListYear, and for an orb outside (0, 10].
 Result<TransitList> FindTransits(const Chart& natal, const TransitRequest& request);

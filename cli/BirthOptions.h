@@ -1,0 +1,116 @@
+// The options of sidero-cli's chart commands: the birth options of `cast`
+// (--date, --time, --lunar, --leap, --zone, --name, --female, --blood, --lon,
+// --lat), read under a prefix so that a command for two people takes the
+// second birth as --with-date, --with-zone …, or either birth from a saved
+// case (--case DIR CATEGORY NAME, --with-case …); the house options; and the
+// texts the commands print.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "chart/AspectPoints.h"
+#include "chart/BirthEntry.h"
+#include "chart/Chart.h"
+
+struct BirthOptions {
+  BirthPanelInput panel;
+  bool haveDate = false;
+  long long month = 1, day = 1, hour = 12, minute = 0;
+  std::optional<std::array<std::string, 3>> fromCase;  // DIR CATEGORY NAME
+  BirthOptions();
+};
+
+// What reading one argument came to.
+enum class OptionRead {
+  NotMine,  // not an option of this kind; the caller looks further
+  Taken,    // read, with its values (`i` is on the last one)
+  Bad,      // one of these options with a missing or malformed value; `problem` says which
+};
+
+// Reads args[i] when it is a birth option under `prefix` ("--" or "--with-").
+OptionRead ReadBirthOption(const std::vector<std::string>& args, std::size_t& i, std::string_view prefix,
+                           BirthOptions& birth, std::string& problem);
+
+// The birth the options give. A missing date is a usage fault (exit 2), a
+// birth the panel refuses or a case not found a refusal (exit 1): `status`
+// says which, `message` what to print.
+struct BirthOutcome {
+  int status = 0;
+  std::string message;
+};
+BirthOutcome BirthFromOptions(const BirthOptions& options, std::string_view prefix, BirthData& birth);
+// The chart of the options' birth under `settings`: 0, or the exit status
+// after printing why there is none.
+int CastFromOptions(const char* command, const BirthOptions& options, std::string_view prefix,
+                    const ChartSettings& settings, Chart& chart);
+
+// --orb N, whole degrees 1–10 (the settings dialog's range).
+OptionRead ReadOrbOption(const std::vector<std::string>& args, std::size_t& i, std::optional<int>& orb,
+                         std::string& problem);
+
+// --houses classic|exact and --system NAME, as `cast` takes them.
+struct HouseOptions {
+  std::optional<HouseMethod> method;
+  std::optional<HouseSystem> system;
+};
+OptionRead ReadHouseOption(const std::vector<std::string>& args, std::size_t& i, HouseOptions& houses,
+                           std::string& problem);
+// The options the chart commands share: the birth options under "--" (and
+// under "--with-" into `second` when there is one), the house options and
+// --orb.
+struct SharedOptions {
+  BirthOptions first;
+  BirthOptions second;
+  HouseOptions houses;
+  std::optional<int> orb;
+};
+OptionRead ReadSharedOption(const std::vector<std::string>& args, std::size_t& i, SharedOptions& options,
+                            bool secondBirth, std::string& problem);
+
+// `own` (a command's options and output) followed by the help of the shared
+// options, the second person's too when `secondBirth`; the text lives as
+// long as the program.
+const char* ChartCommandHelp(const char* own, bool secondBirth);
+
+// set.ini's chart settings with the options applied.
+ChartSettings SettingsWith(const HouseOptions& houses);
+
+// The words of the house methods and systems, in enum order.
+extern const std::vector<std::string> kHouseMethodWords;
+extern const std::vector<std::string> kHouseSystemWords;
+// The index of `word` in `words`, or -1.
+int WordIndex(const std::vector<std::string>& words, const std::string& word);
+
+// "Y-M-D" → the year's text and the month and day; "H:M".
+bool SplitDate(const std::string& text, std::string& yearText, long long& month, long long& day);
+bool SplitTime(const std::string& text, long long& hour, long long& minute);
+// A Gregorian date "Y-M-D" that exists.
+std::optional<ClockReading> ParseDate(const std::string& text);
+bool ExistingTime(long long hour, long long minute);
+// Whether a file name ends in `end` (lower case), any letter case.
+bool EndsWith(const std::string& path, const std::string& end);
+
+// Prints "sidero-cli COMMAND: MESSAGE" on standard error; returns 2.
+int UsageFault(const char* command, const std::string& message);
+// Prints the program's refusal on standard error; returns 1.
+int Refusal(const std::string& message);
+
+// Four decimals, as `cast` prints longitudes.
+std::string Fixed4(double v);
+// "2025-03-07 14:05" and "2025-03-07 14:05:09".
+std::string MinuteText(const ClockReading& t);
+std::string SecondText(const ClockReading& t, int second);
+
+// The chart's lines as `cast` prints them: twelve `body` lines, `asc`, `mc`,
+// `houses`, twelve `cusp` lines.
+void PrintChartLines(const Chart& chart);
+// Twelve `body` lines.
+void PrintBodyLines(const std::array<BodyPosition, kBodyCount>& bodies);
+// `aspect<TAB>FIRST<TAB>SECOND<TAB>ASPECT<TAB>ORB`, the orb in degrees to two
+// decimals; the points named as AspectPointName names them.
+void PrintPointAspects(const std::vector<PointAspect>& aspects);
