@@ -290,8 +290,8 @@ Result<TransitList> FindTransits(const Chart& natal, const TransitRequest& reque
   const long double latest = UniversalTimeOf(ClockReading{kLastTransitListYear + 1, 1, 1, 0, 0}, -12);
   if (!(request.to > request.from)) return Refused("结束日期应在开始日期之后");
   if (request.from < earliest || request.to > latest)
-    return Refused("行运时段应在" + std::to_string(kFirstTransitListYear) + "至" + std::to_string(kLastTransitListYear) +
-                   "年之间");
+    return Refused("行运时段应在" + std::to_string(kFirstTransitListYear) + "至" +
+                   std::to_string(kLastTransitListYear) + "年之间");
   if (!(request.orb > 0 && request.orb <= 10)) return Refused("容许度应在1至10度之间");
 
   const long double a = TerrestrialOfUniversal(request.from);

@@ -6,7 +6,10 @@
 
 #include "chart/AspectPoints.h"
 #include "chart/ChartCast.h"
+#include "chart/ReportDocument.h"
+#include "platform/FileIo.h"
 #include "platform/NumberText.h"
+#include "platform/Rtf.h"
 #include "store/CaseStore.h"
 
 const std::vector<std::string> kHouseMethodWords = {"classic", "exact"};
@@ -305,4 +308,12 @@ const char* ChartCommandHelp(const char* own, bool secondBirth) {
       "A refused birth prints the program's message on standard error and exits with 1.\n";
   texts.push_back(std::move(text));
   return texts.back().c_str();
+}
+
+int SaveReading(const std::string& path, const std::string& reading) {
+  const std::string text = reading.substr(std::min(reading.find_first_not_of('\n'), reading.size()));
+  const std::string bytes = EndsWith(path, ".rtf") ? Rtf::Write(ReportDocument(text)) : text + "\n";
+  if (FileIo::WriteAtomically(path, bytes)) return 0;
+  std::fprintf(stderr, "无法写入命稿文件 %s\n", path.c_str());
+  return 1;
 }

@@ -100,6 +100,11 @@ int UsageFault(const char* command, const std::string& message);
 // Prints the program's refusal on standard error; returns 1.
 int Refusal(const std::string& message);
 
+// Saves a reading as `cast --report` saves the report: RTF when the name ends
+// in .rtf, UTF-8 text otherwise; the section's leading blank lines dropped.
+// 0, or 1 after printing why it could not be written.
+int SaveReading(const std::string& path, const std::string& reading);
+
 // Four decimals, as `cast` prints longitudes.
 std::string Fixed4(double v);
 // "2025-03-07 14:05" and "2025-03-07 14:05:09".

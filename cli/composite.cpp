@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "chart/Composite.h"
+#include "chart/ForecastReading.h"
 #include "cli/BirthOptions.h"
 #include "cli/Command.h"
+#include "platform/TextCatalogue.h"
 
 namespace {
 
@@ -42,7 +44,8 @@ int RunComposite(const std::vector<std::string>& args) {
   const Composite composite = CompositeOf(first, second, options.orb.value_or(settings.orb));
   PrintChartLines(composite.chart);
   PrintPointAspects(composite.aspects);
-  return 0;
+  if (reportPath.empty()) return 0;
+  return SaveReading(reportPath, ComposeCompositeReading(composite, BuiltInCatalogue()));
 }
 
 }  // namespace

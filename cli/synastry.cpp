@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "chart/ForecastReading.h"
 #include "chart/Synastry.h"
 #include "cli/BirthOptions.h"
 #include "cli/Command.h"
+#include "platform/TextCatalogue.h"
 
 namespace {
 
@@ -49,7 +51,8 @@ int RunSynastry(const std::vector<std::string>& args) {
   PrintPointAspects(synastry.aspects);
   PrintOverlays("2", synastry.secondInFirst);
   PrintOverlays("1", synastry.firstInSecond);
-  return 0;
+  if (reportPath.empty()) return 0;
+  return SaveReading(reportPath, ComposeSynastryReading(first, second, synastry, BuiltInCatalogue()));
 }
 
 }  // namespace

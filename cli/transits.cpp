@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "chart/DatedTransits.h"
+#include "chart/ForecastReading.h"
 #include "chart/Moments.h"
 #include "cli/BirthOptions.h"
 #include "cli/Command.h"
 #include "platform/Clock.h"
+#include "platform/TextCatalogue.h"
 
 namespace {
 
@@ -116,7 +118,8 @@ int RunTransits(const std::vector<std::string>& args) {
     return x.moment != y.moment ? x.moment < y.moment : x.order < y.order;
   });
   for (const Line& line : lines) std::printf("%s\n", line.text.c_str());
-  return 0;
+  if (reportPath.empty()) return 0;
+  return SaveReading(reportPath, ComposeTransitReading(*list, zone, BuiltInCatalogue()));
 }
 
 }  // namespace

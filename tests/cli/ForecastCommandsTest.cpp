@@ -175,6 +175,28 @@ TEST(ForecastCommands, ProgressPrintsTheProgressedChartItsAspectsAndTheMoon) {
   }
 }
 
+TEST(ForecastCommands, ReadingsAreSavedAsTextOrRtf) {
+  TempFolder out;
+  const CliResult synastry = RunCli(Args({{"synastry"}, kBirth, kSecond, {"--report", out.File("合盘.txt")}}));
+  ASSERT_EQ(synastry.status, 0) << synastry.err;
+  const std::string text = out.Read("合盘.txt");
+  EXPECT_EQ(text.rfind("合盘解读：\n下面把两个人的", 0), 0u) << text.substr(0, 80);
+  // Both are 某人: the reading calls them 甲方 and 乙方.
+  EXPECT_NE(text.find("\n【甲方的上升四分乙方的太阳"), std::string::npos);
+  const CliResult composite = RunCli(Args({{"composite"}, kBirth, kSecond, {"--report", out.File("组合.rtf")}}));
+  ASSERT_EQ(composite.status, 0) << composite.err;
+  EXPECT_EQ(out.Read("组合.rtf").rfind("{\\rtf1", 0), 0u);
+  const CliResult transits = RunCli(
+      Args({{"transits"}, kBirth, {"--from", "2025-1-1", "--to", "2025-1-31", "--report", out.File("行运.txt")}}));
+  ASSERT_EQ(transits.status, 0) << transits.err;
+  EXPECT_EQ(out.Read("行运.txt").rfind("行运解读：\n", 0), 0u);
+  // A report that cannot be written is a failure after the lines are printed.
+  const CliResult unwritable =
+      RunCli(Args({{"synastry"}, kBirth, kSecond, {"--report", out.File("no/such/folder/a.txt")}}));
+  EXPECT_EQ(unwritable.status, 1);
+  EXPECT_NE(unwritable.out, "");
+}
+
 TEST(ForecastCommands, RefusalsAndWrongArguments) {
   const struct {
     std::vector<std::string> args;
