@@ -154,8 +154,8 @@ std::string ComposeTransitReading(const TransitList& list, int zoneHours, const 
     r += "。";
     const bool slow = h.transiting >= kFirstSlowTransit;
     const int planet = slow ? h.transiting - kFirstSlowTransit : (h.transiting == Sun ? 0 : h.transiting - 1);
-    r += catalogue.T((slow ? ids::kSlowTransit : ids::kFastTransit) + 30 * planet + 3 * ids::NatalGroupOf(h.natal) +
-                     ids::HarmonyGroupOf(h.aspect));
+    r += catalogue.T(slow ? ids::SlowTransitId(planet, h.natal, h.aspect)
+                          : ids::FastTransitId(planet, h.natal, h.aspect));
   }
   return r;
 }

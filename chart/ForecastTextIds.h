@@ -52,14 +52,21 @@ constexpr int CompositeAspectId(int i, int j, int aspect) {
 inline constexpr int kCompositeIntro = 7290;
 inline constexpr int kCompositeNoAspect = 7291;
 
-// Transits: the natal points in ten groups — the Sun … Saturn (0–6), the
+// Transits of Jupiter … Pluto (0–4) to each natal point (0–9 Sun … Pluto,
+// 10 ascendant, 11 midheaven).
+inline constexpr int kSlowTransit = 7300;  // + 36 × planet + 3 × natal point + group: 7300–7479
+constexpr int SlowTransitId(int planet, int point, int aspect) {
+  return kSlowTransit + 36 * planet + 3 * point + HarmonyGroupOf(aspect);
+}
+// Transits of the Sun, Mercury, Venus and Mars (0–3), whose hits come and go
+// in days, to the natal points in ten groups: the Sun … Saturn (0–6), the
 // three outer planets together (7), the ascendant (8), the midheaven (9).
-constexpr int kNatalGroupCount = 10;
-constexpr int NatalGroupOf(int point) { return point <= 6 ? point : point <= 9 ? 7 : point - 2; }
-// Jupiter … Pluto (0–4).
-inline constexpr int kSlowTransit = 7300;  // + 30 × planet + 3 × natal group + group: 7300–7449
-// The Sun, Mercury, Venus, Mars (0–3).
+constexpr int kFastNatalGroupCount = 10;
+constexpr int FastNatalGroupOf(int point) { return point <= 6 ? point : point <= 9 ? 7 : point - 2; }
 inline constexpr int kFastTransit = 7500;  // + 30 × planet + 3 × natal group + group: 7500–7619
+constexpr int FastTransitId(int planet, int point, int aspect) {
+  return kFastTransit + 30 * planet + 3 * FastNatalGroupOf(point) + HarmonyGroupOf(aspect);
+}
 inline constexpr int kTransitIntro = 7690;
 inline constexpr int kTransitNone = 7691;
 
@@ -73,7 +80,7 @@ struct IdSeries {
 inline constexpr IdSeries kForecastRequiredSeries[] = {
     {kSynastryAspect, 84}, {kSynastryIntro, 3},       {kSynastryOverlay, 48}, {kCompositeSun, 12},
     {kCompositeMoon, 12},  {kCompositeAscendant, 12}, {kCompositeAspect, 30}, {kCompositeIntro, 2},
-    {kSlowTransit, 150},   {kFastTransit, 120},       {kTransitIntro, 2},
+    {kSlowTransit, 180},   {kFastTransit, 120},       {kTransitIntro, 2},
 };
 
 }  // namespace ForecastTextIds

@@ -20,28 +20,33 @@ bool Names(std::string_view text, std::string_view part) { return text.find(part
 TEST(ForecastCatalogue, TransitLinesNameTheirPlanetAndNatalPoint) {
   const std::array<std::string_view, 5> slow = {"木星", "土星", "天王星", "海王星", "冥王星"};
   const std::array<std::string_view, 4> fast = {"太阳", "水星", "金星", "火星"};
-  const std::array<std::string_view, 10> natal = {"太阳", "月亮", "水星",   "金星", "火星",
-                                                  "木星", "土星", "外行星", "上升", "天顶"};
-  for (int n = 0; n < ids::kNatalGroupCount; ++n)
-    for (int g = 0; g < 3; ++g) {
-      for (int t = 0; t < 5; ++t) {
-        const int id = ids::kSlowTransit + 30 * t + 3 * n + g;
+  const std::array<std::string_view, 12> natal = {"太阳", "月亮",   "水星",   "金星",   "火星", "木星",
+                                                  "土星", "天王星", "海王星", "冥王星", "上升", "天顶"};
+  const std::array<std::string_view, 10> fastNatal = {"太阳", "月亮", "水星",   "金星", "火星",
+                                                      "木星", "土星", "外行星", "上升", "天顶"};
+  // Only a conjunction brings the planet to the point.
+  auto arrives = [](std::string_view text) {
+    return Names(text, "相会") || Names(text, "来到") || Names(text, "经过") || Names(text, "回到") ||
+           Names(text, "压在");
+  };
+  for (int aspect = 0; aspect < 5; ++aspect) {
+    for (int t = 0; t < 5; ++t)
+      for (int p = 0; p < 12; ++p) {
+        const int id = ids::SlowTransitId(t, p, aspect);
         const std::string_view text = BuiltInCatalogue().T(id);
         EXPECT_TRUE(text.starts_with(slow[t]) || text.starts_with(std::string("行运") + std::string(slow[t])))
             << id << " " << text.substr(0, 30);
-        EXPECT_TRUE(Names(text, natal[n])) << id;
-        EXPECT_EQ(Names(text, "相会") || Names(text, "来到") || Names(text, "经过") || Names(text, "回到") ||
-                      Names(text, "压在"),
-                  g == 0)
-            << id;
+        EXPECT_TRUE(Names(text, natal[p])) << id;
+        EXPECT_EQ(arrives(text), aspect == 0) << id;
       }
-      for (int t = 0; t < 4; ++t) {
-        const int id = ids::kFastTransit + 30 * t + 3 * n + g;
+    for (int t = 0; t < 4; ++t)
+      for (int p = 0; p < 12; ++p) {
+        const int id = ids::FastTransitId(t, p, aspect);
         const std::string_view text = BuiltInCatalogue().T(id);
         EXPECT_TRUE(text.starts_with(fast[t])) << id;
-        EXPECT_TRUE(Names(text, natal[n])) << id;
+        EXPECT_TRUE(Names(text, fastNatal[ids::FastNatalGroupOf(p)])) << id;
       }
-    }
+  }
 }
 
 TEST(ForecastCatalogue, OverlaysNameTheirPlanetAndHouse) {

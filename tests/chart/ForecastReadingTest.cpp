@@ -112,7 +112,7 @@ TEST(ForecastReading, TransitsReadEachStayOnceWithAllItsPasses) {
   const std::string plutoLine =
       "【冥王星四分本命冥王星】2025年2月3日、2025年8月14日（逆行）、2025年12月11日，3次精确；2022年12月14日进入容许度，"
       "2027年4月24日离开。#" +
-      std::to_string(ids::kSlowTransit + 30 * 4 + 3 * 7 + 2) + "#";
+      std::to_string(ids::kSlowTransit + 36 * 4 + 3 * 9 + 2) + "#";
   const std::string marsLine = "【火星三分本命天顶】2025年4月1日精确；2025年3月25日进入容许度，2025年4月8日离开。#" +
                                std::to_string(ids::kFastTransit + 30 * 3 + 3 * 9 + 1) + "#";
   EXPECT_EQ(r, "\n\n行运解读：\n#7690#\n" + plutoLine + "\n" + marsLine);
