@@ -58,9 +58,10 @@
 namespace {
 
 // A section title as the list shows it: the report's heading without its
-// closing ":".
+// closing "：".
 QString SectionTitle(std::string_view heading) {
-  if (heading.ends_with(':')) heading.remove_suffix(1);
+  constexpr std::string_view kColon = "：";
+  if (heading.ends_with(kColon)) heading.remove_suffix(kColon.size());
   return Q(heading);
 }
 
@@ -169,8 +170,7 @@ QWidget* MainWindow::BuildChartPage() {
   connect(pictureMenu_->addAction(Q("打印")), &QAction::triggered, this, &MainWindow::PrintPicture);
   connect(wheelView_, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { pictureMenu_->popup(wheelView_->mapToGlobal(at)); });
-  layout->addWidget(wheelView_, 0, Qt::AlignHCenter);
-  layout->addStretch(1);
+  layout->addWidget(wheelView_, 1);
   return page;
 }
 
@@ -183,10 +183,12 @@ QWidget* MainWindow::BuildReportPage() {
   hint->setStyleSheet("color: green;");
   row->addWidget(hint);
 
-  // One line of section titles, side by side.
+  // The section titles side by side, on two lines: the reading of the chart
+  // has too many sections for one.
   sectionList_ = new QListWidget(page);
   sectionList_->setFlow(QListView::LeftToRight);
-  sectionList_->setWrapping(false);
+  sectionList_->setWrapping(true);
+  sectionList_->setResizeMode(QListView::Adjust);
   sectionList_->setUniformItemSizes(true);
   sectionList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   sectionList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -245,7 +247,7 @@ void MainWindow::Open() {
     columnWidth = std::max(columnWidth, sectionList_->fontMetrics().horizontalAdvance(sectionList_->item(i)->text()));
   const int rowHeight = sectionList_->sizeHintForRow(0);
   sectionList_->setGridSize(QSize(columnWidth + 12, rowHeight));
-  sectionList_->setFixedHeight(rowHeight + 2 * sectionList_->frameWidth() + 2);
+  sectionList_->setFixedHeight(2 * rowHeight + 2 * sectionList_->frameWidth() + 2);
 
   const LocalDateTime now = WithinPanelYears(Clock::Now());
   panel_->ShowMoment(now);
@@ -261,13 +263,10 @@ void MainWindow::Open() {
   caseStore_ = std::make_unique<CaseStore>(data);
   BuildCaseTree();
   engine_ = std::make_unique<ChartEngine>(*reportText_, wheelView_->Picture());
-  wheelView_->SetHintSource([this](int x, int y) { return engine_->HoverHint(x, y); });
-  wheelView_->SetRedraw([this](Canvas& canvas) {
-    if (engine_->Mode() == ChartMode::None)
-      wheelView_->DrawBlank();
-    else
-      DrawPicture(canvas, kPictureWidth, kPictureHeight);
-  });
+  wheelView_->SetHintSource(
+      [this](const WheelGeometry& geometry, int x, int y) { return engine_->HoverHint(geometry, x, y); });
+  wheelView_->SetDrawing(
+      [this](Canvas& canvas) { return DrawPicture(canvas, kPictureWidth, kPictureHeight, WheelUse::View); });
 
   opened_ = true;
   ApplySettings(settings);
@@ -468,16 +467,17 @@ Printer& MainWindow::ThePrinter() {
   return *printer_;
 }
 
-void MainWindow::DrawPicture(Canvas& canvas, int width, int height) {
+WheelGeometry MainWindow::DrawPicture(Canvas& canvas, int width, int height, WheelUse use) {
   if (!engine_ || engine_->Mode() == ChartMode::None) {
     canvas.SetPenColor(Colors::kBlack);
     canvas.SetBrushColor(Colors::kWhite);
     canvas.Rectangle(0, 0, width, height);
-    return;
+    return WheelGeometry{};
   }
   const TransitChart* transit =
       engine_->Mode() == ChartMode::Transit && engine_->CurrentTransit() ? &*engine_->CurrentTransit() : nullptr;
-  DrawChartPicture(engine_->CurrentChart(), transit, canvas, width, height);
+  const Chart& chart = engine_->CurrentChart();
+  return DrawChartPicture(chart, transit, canvas, width, height, WheelOptionsFor(chart.settings, use));
 }
 
 QImage MainWindow::PictureImage(double scale) {

@@ -5,6 +5,8 @@
 // and the catalogue's build refuses a catalogue that lacks one.
 #pragma once
 
+#include "chart/ReportIds.h"
+
 namespace ForecastTextIds {
 
 // Aspects fall in four groups for synastry (相合, 六分 and 三分, 四分, 相冲)
@@ -70,14 +72,7 @@ constexpr int FastTransitId(int planet, int point, int aspect) {
 inline constexpr int kTransitIntro = 7690;
 inline constexpr int kTransitNone = 7691;
 
-// A run of ids a reading may look up: first, first + step, … (count ids).
-struct IdSeries {
-  int first;
-  int count;
-  int step = 1;
-};
-
-inline constexpr IdSeries kForecastRequiredSeries[] = {
+inline constexpr ReportIds::IdSeries kForecastRequiredSeries[] = {
     {kSynastryAspect, 84}, {kSynastryIntro, 3},       {kSynastryOverlay, 48}, {kCompositeSun, 12},
     {kCompositeMoon, 12},  {kCompositeAscendant, 12}, {kCompositeAspect, 30}, {kCompositeIntro, 2},
     {kSlowTransit, 180},   {kFastTransit, 120},       {kTransitIntro, 2},

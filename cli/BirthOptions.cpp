@@ -221,9 +221,9 @@ std::string SecondText(const ClockReading& t, int second) {
 void PrintBodyLines(const std::array<BodyPosition, kBodyCount>& bodies) {
   for (int k = 0; k < kBodyCount; ++k) {
     const BodyPosition& b = bodies[k];
-    std::printf("body\t%s\t%s\t%s\t%s\t%d\t%s\n", std::string(BodyNames[k]).c_str(), Fixed4(b.longitude).c_str(),
+    std::printf("body\t%s\t%s\t%s\t%s\t%d\t%s\t%s\n", std::string(BodyNames[k]).c_str(), Fixed4(b.longitude).c_str(),
                 std::string(SignNames[b.sign]).c_str(), Fixed4(b.degInSign).c_str(), b.house + 1,
-                Fixed4(b.degInHouse).c_str());
+                Fixed4(b.degInHouse).c_str(), b.retrograde ? "R" : "-");
   }
 }
 

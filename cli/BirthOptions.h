@@ -114,7 +114,7 @@ std::string SecondText(const ClockReading& t, int second);
 // The chart's lines as `cast` prints them: twelve `body` lines, `asc`, `mc`,
 // `houses`, twelve `cusp` lines.
 void PrintChartLines(const Chart& chart);
-// Twelve `body` lines.
+// Twelve `body` lines, each ending in R for a retrograde planet, else -.
 void PrintBodyLines(const std::array<BodyPosition, kBodyCount>& bodies);
 // `aspect<TAB>FIRST<TAB>SECOND<TAB>ASPECT<TAB>ORB`, the orb in degrees to two
 // decimals; the points named as AspectPointName names them.

@@ -146,8 +146,12 @@ TEST(ForecastCommands, ReturnPrintsItsMomentInTheZoneGivenThenItsChart) {
                                        "-74:00", "--return-lat", "40:43"}}));
   ASSERT_EQ(west.status, 0) << west.err;
   EXPECT_EQ(west.Lines()[0], "moment\t2025-06-14 11:26:16");
-  EXPECT_EQ(west.Lines()[1], lines[1].substr(0, lines[1].rfind('\t', lines[1].rfind('\t') - 1)) +
-                                 west.Lines()[1].substr(west.Lines()[1].rfind('\t', west.Lines()[1].rfind('\t') - 1)));
+  // The same Sun, in another house.
+  const std::vector<std::string> sun = Fields(lines[1]), westSun = Fields(west.Lines()[1]);
+  ASSERT_EQ(westSun.size(), 8u);
+  EXPECT_EQ(std::vector<std::string>(westSun.begin(), westSun.begin() + 5),
+            std::vector<std::string>(sun.begin(), sun.begin() + 5));
+  EXPECT_NE(westSun[5], sun[5]);
 
   const CliResult lunar = RunCli(Args({{"return"}, kBirth, {"--houses", "exact", "--year", "2025", "--month", "3"}}));
   ASSERT_EQ(lunar.status, 0) << lunar.err;
