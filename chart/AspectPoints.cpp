@@ -20,12 +20,17 @@ std::string_view AspectPointName(int point) {
   return BodyNames[point];
 }
 
-PointLongitudes PointLongitudesOf(const Chart& chart) {
+PointLongitudes PointLongitudesOf(const std::array<BodyPosition, kBodyCount>& bodies, const BodyPosition& ascendant,
+                                  const BodyPosition& midheaven) {
   PointLongitudes points{};
-  for (int k = 0; k < kPlanetCount; ++k) points[k] = chart.bodies[k].longitude;
-  points[kAscendantPoint] = chart.ascendant.longitude;
-  points[kMidheavenPoint] = chart.midheaven.longitude;
+  for (int k = 0; k < kPlanetCount; ++k) points[k] = bodies[k].longitude;
+  points[kAscendantPoint] = ascendant.longitude;
+  points[kMidheavenPoint] = midheaven.longitude;
   return points;
+}
+
+PointLongitudes PointLongitudesOf(const Chart& chart) {
+  return PointLongitudesOf(chart.bodies, chart.ascendant, chart.midheaven);
 }
 
 std::optional<AspectMatch> AspectBetween(double longitude1, double longitude2, double orb) {

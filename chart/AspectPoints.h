@@ -19,8 +19,11 @@ using PointLongitudes = std::array<double, kAspectPointCount>;
 
 // "太阳" … "冥王星", "上升", "天顶": the names sidero-cli prints.
 std::string_view AspectPointName(int point);
-// The longitudes of a chart's twelve points.
+// The longitudes of a chart's twelve points; of any ten planets and two
+// angles.
 PointLongitudes PointLongitudesOf(const Chart& chart);
+PointLongitudes PointLongitudesOf(const std::array<BodyPosition, kBodyCount>& bodies, const BodyPosition& ascendant,
+                                  const BodyPosition& midheaven);
 
 // The exact angles of the five aspects, degrees, in aspect-code order.
 inline constexpr std::array<double, 5> kAspectAngles = {0, 60, 90, 120, 180};

@@ -18,3 +18,17 @@ Result<Chart> CastChart(const BirthData& birth, const ChartSettings& settings) {
   return CastChart(times, settings, calendar,
                    [method](const ClockReading& chinaTime) { return EphemerisPositionsFor(method, chinaTime); });
 }
+
+void SetExactHouses(Chart& chart, const SkyFrame& frame, double ascendant, double midheaven, HouseSystem system) {
+  chart.houseMethod = HouseMethod::Exact;
+  chart.chosenHouseSystem = system;
+  chart.houseSystem = system;
+  chart.housesFellBack = false;
+  if (!SystemCusps(system, frame, ascendant, midheaven, chart.cusps)) {
+    chart.cusps = EqualHouseCusps(ascendant);
+    chart.houseSystem = HouseSystem::Equal;
+    chart.housesFellBack = true;
+  }
+  chart.ascendant = PlacedInHouse(ascendant, chart.cusps);
+  chart.midheaven = PlacedInHouse(midheaven, chart.cusps);
+}

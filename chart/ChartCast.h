@@ -5,12 +5,18 @@
 #pragma once
 
 #include "chart/ChartEngine.h"
+#include "chart/HouseSystems.h"
 #include "platform/Status.h"
 
 // The chart of prepared birth times, the positions from `positions` at the
 // reference time and a minute either side (for the daily motions).
 Chart CastChart(const BirthTimes& times, const ChartSettings& settings, const ChineseCalendar& calendar,
                 const PositionSource& positions);
+
+// A chart's angles and houses from an exact frame: the ascendant and the
+// midheaven placed, the cusps of `system`, or equal houses from the ascendant
+// where the system has none at the frame's latitude; the method Exact.
+void SetExactHouses(Chart& chart, const SkyFrame& frame, double ascendant, double midheaven, HouseSystem system);
 
 // The chart of a birth from the program's ephemeris as `settings`' method
 // reads it; refused (StatusCode::Invalid, the cast's own message) where the

@@ -1,5 +1,6 @@
 #include "chart/Composite.h"
 
+#include "chart/ChartCast.h"
 #include "chart/Moments.h"
 
 double NearMidpoint(double a, double b) { return NormalizedLongitude(a + SignedArc(a, b) / 2); }
@@ -17,16 +18,7 @@ Composite CompositeOf(const Chart& first, const Chart& second, double orb) {
   const SkyFrame frame =
       FrameCulminating(midheaven, c.latitude, SkyFrameAt(static_cast<double>(halfway), 0, 0).obliquity);
   const double ascendant = AscendantOf(frame);
-  chart.houseMethod = HouseMethod::Exact;
-  chart.chosenHouseSystem = first.settings.houseSystem;
-  chart.houseSystem = chart.chosenHouseSystem;
-  if (!SystemCusps(chart.houseSystem, frame, ascendant, midheaven, chart.cusps)) {
-    chart.cusps = EqualHouseCusps(ascendant);
-    chart.houseSystem = HouseSystem::Equal;
-    chart.housesFellBack = true;
-  }
-  chart.ascendant = PlacedInHouse(ascendant, chart.cusps);
-  chart.midheaven = PlacedInHouse(midheaven, chart.cusps);
+  SetExactHouses(chart, frame, ascendant, midheaven, first.settings.houseSystem);
   // Midpoints have no motion of their own: no daily motion, no retrograde mark.
   for (int k = 0; k < kBodyCount; ++k)
     chart.bodies[k] = PlacedInHouse(NearMidpoint(first.bodies[k].longitude, second.bodies[k].longitude), chart.cusps);

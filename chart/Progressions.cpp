@@ -48,9 +48,5 @@ Result<Progression> ProgressChart(const Chart& natal, long double targetTime, Pr
 }
 
 PointLongitudes PointLongitudesOf(const Progression& progression) {
-  PointLongitudes points{};
-  for (int k = 0; k < kPlanetCount; ++k) points[k] = progression.bodies[k].longitude;
-  points[kAscendantPoint] = progression.ascendant.longitude;
-  points[kMidheavenPoint] = progression.midheaven.longitude;
-  return points;
+  return PointLongitudesOf(progression.bodies, progression.ascendant, progression.midheaven);
 }

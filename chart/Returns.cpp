@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/ChartCast.h"
 #include "chart/Moments.h"
 
 namespace {
@@ -82,16 +83,7 @@ Chart ChartOfInstant(const Chart& natal, long double moment, const ReturnPlace& 
   const SkyFrame frame = SkyFrameAt(static_cast<double>(moment), place.longitude, place.latitude);
   const double ascendant = AscendantOf(frame);
   const double midheaven = MidheavenOf(frame);
-  chart.houseMethod = HouseMethod::Exact;
-  chart.chosenHouseSystem = natal.settings.houseSystem;
-  chart.houseSystem = chart.chosenHouseSystem;
-  if (!SystemCusps(chart.houseSystem, frame, ascendant, midheaven, chart.cusps)) {
-    chart.cusps = EqualHouseCusps(ascendant);
-    chart.houseSystem = HouseSystem::Equal;
-    chart.housesFellBack = true;
-  }
-  chart.ascendant = PlacedInHouse(ascendant, chart.cusps);
-  chart.midheaven = PlacedInHouse(midheaven, chart.cusps);
+  SetExactHouses(chart, frame, ascendant, midheaven, natal.settings.houseSystem);
   const long double terrestrial = TerrestrialOfUniversal(moment);
   const std::array<double, kBodyCount> now = PositionsAtTerrestrialTime(terrestrial);
   for (int k = 0; k < kBodyCount; ++k) chart.bodies[k] = PlacedInHouse(now[k], chart.cusps);

@@ -55,22 +55,15 @@ void SkyTrack::Nodes(int body, long double time, std::array<double, 6>& values, 
   for (int j = 1; j < 6; ++j) values[j] = values[j - 1] + SignedArc(values[j - 1], SampleAt(k - 2 + j)[body]);
 }
 
-double SkyTrack::Longitude(int body, long double time) {
+double SkyTrack::Interpolate(int body, long double time, bool rate) {
   std::array<double, 6> values, weight, slope;
   double x;
   Nodes(body, time, values, x);
   Basis(x, weight, slope);
   double sum = 0;
-  for (int j = 0; j < 6; ++j) sum += weight[j] * values[j];
-  return NormalizedLongitude(sum);
+  for (int j = 0; j < 6; ++j) sum += (rate ? slope[j] : weight[j]) * values[j];
+  return rate ? sum / step_ : NormalizedLongitude(sum);
 }
 
-double SkyTrack::Speed(int body, long double time) {
-  std::array<double, 6> values, weight, slope;
-  double x;
-  Nodes(body, time, values, x);
-  Basis(x, weight, slope);
-  double sum = 0;
-  for (int j = 0; j < 6; ++j) sum += slope[j] * values[j];
-  return sum / step_;
-}
+double SkyTrack::Longitude(int body, long double time) { return Interpolate(body, time, false); }
+double SkyTrack::Speed(int body, long double time) { return Interpolate(body, time, true); }

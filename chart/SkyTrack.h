@@ -35,6 +35,8 @@ class SkyTrack {
   // fourth.
   void Nodes(int body, long double time, std::array<double, 6>& values, double& x);
   const Sample& SampleAt(long long index);
+  // The interpolated longitude, or with `rate` its rate in degrees a day.
+  double Interpolate(int body, long double time, bool rate);
 
   double step_;
   long double origin_;

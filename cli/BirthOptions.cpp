@@ -270,11 +270,19 @@ OptionRead ReadOrbOption(const std::vector<std::string>& args, std::size_t& i, s
 }
 
 OptionRead ReadSharedOption(const std::vector<std::string>& args, std::size_t& i, SharedOptions& options,
-                            bool secondBirth, std::string& problem) {
+                            SharedKinds kinds, std::string& problem) {
   // "--with-…" first: under "--" it would read as an unknown word.
-  if (secondBirth) {
+  if (kinds.secondBirth) {
     const OptionRead read = ReadBirthOption(args, i, "--with-", options.second, problem);
     if (read != OptionRead::NotMine) return read;
+  }
+  if (kinds.report && args[i] == "--report") {
+    if (i + 1 >= args.size()) {
+      problem = "--report needs a file name";
+      return OptionRead::Bad;
+    }
+    options.reportPath = args[++i];
+    return OptionRead::Taken;
   }
   OptionRead read = ReadBirthOption(args, i, "--", options.first, problem);
   if (read == OptionRead::NotMine) read = ReadHouseOption(args, i, options.houses, problem);
@@ -282,19 +290,36 @@ OptionRead ReadSharedOption(const std::vector<std::string>& args, std::size_t& i
   return read;
 }
 
+OptionRead ReadDateOption(const std::vector<std::string>& args, std::size_t& i, const std::string& name,
+                          std::optional<ClockReading>& date, std::string& problem) {
+  if (args[i] != name) return OptionRead::NotMine;
+  std::string yearText;
+  long long month, day;
+  if (i + 1 >= args.size() || !SplitDate(args[i + 1], yearText, month, day)) {
+    problem = name + " needs Y-M-D";
+    return OptionRead::Bad;
+  }
+  date = ParseDate(args[++i]);
+  if (date) return OptionRead::Taken;
+  problem = "不存在这个日期";
+  return OptionRead::Refused;
+}
+
+int OptionFault(const char* command, OptionRead read, const std::string& problem) {
+  return read == OptionRead::Refused ? Refusal(problem) : UsageFault(command, problem);
+}
+
+int CastTwoCharts(const char* command, const SharedOptions& options, const ChartSettings& settings, Chart& first,
+                  Chart& second) {
+  if (const int status = CastFromOptions(command, options.first, "--", settings, first)) return status;
+  return CastFromOptions(command, options.second, "--with-", settings, second);
+}
+
 const char* ChartCommandHelp(const char* own, bool secondBirth) {
   static std::deque<std::string> texts;
   std::string text = own;
-  text +=
-      "\nThe birth, as for cast:\n"
-      "  --date Y-M-D        birth date (required); a Chinese lunar date with --lunar (--leap: leap month)\n"
-      "  --time H:M          local clock time, 0:0-23:59 (default 12:00)\n"
-      "  --zone N            zone index: 0 UTC, 1-12 UTC+1..+12, 13-23 UTC-1..-11 (default 8)\n"
-      "  --name TEXT         at most 8 GBK bytes (4 Chinese characters); default 某人\n"
-      "  --female            a woman's chart (default a man's)\n"
-      "  --blood A|B|AB|O    blood type (default A)\n"
-      "  --lon D:M --lat D:M place, minus sign for west and south (default 120:00 30:00)\n"
-      "  --case DIR CATEGORY NAME   a case saved in the data folder DIR in place of the options above\n";
+  text += "\nThe birth, as for cast:\n" SIDERO_BIRTH_OPTIONS_HELP
+          "  --case DIR CATEGORY NAME   a case saved in the data folder DIR in place of the options above\n";
   if (secondBirth)
     text +=
         "The second person: the same options with --with- before each name (--with-date Y-M-D,\n"

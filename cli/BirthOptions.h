@@ -30,6 +30,7 @@ enum class OptionRead {
   NotMine,  // not an option of this kind; the caller looks further
   Taken,    // read, with its values (`i` is on the last one)
   Bad,      // one of these options with a missing or malformed value; `problem` says which
+  Refused,  // a well-formed value the program refuses (a date that does not exist); `problem` is its message
 };
 
 // Reads args[i] when it is a birth option under `prefix` ("--" or "--with-").
@@ -68,9 +69,37 @@ struct SharedOptions {
   BirthOptions second;
   HouseOptions houses;
   std::optional<int> orb;
+  std::string reportPath;
+};
+// Which of the shared options a command takes beyond the first birth, the
+// house options and --orb.
+struct SharedKinds {
+  bool secondBirth = false;  // the --with- options
+  bool report = false;       // --report FILE
 };
 OptionRead ReadSharedOption(const std::vector<std::string>& args, std::size_t& i, SharedOptions& options,
-                            bool secondBirth, std::string& problem);
+                            SharedKinds kinds, std::string& problem);
+// Reads args[i] when it is `name` followed by a date Y-M-D.
+OptionRead ReadDateOption(const std::vector<std::string>& args, std::size_t& i, const std::string& name,
+                          std::optional<ClockReading>& date, std::string& problem);
+// The exit status for a Bad or Refused read of `command`'s arguments, after
+// printing the problem.
+int OptionFault(const char* command, OptionRead read, const std::string& problem);
+
+// The first and second person's charts under `settings`: 0, or the exit
+// status after printing why there are none.
+int CastTwoCharts(const char* command, const SharedOptions& options, const ChartSettings& settings, Chart& first,
+                  Chart& second);
+
+// The birth options as `sidero-cli COMMAND --help` lists them.
+#define SIDERO_BIRTH_OPTIONS_HELP                                                                         \
+  "  --date Y-M-D        birth date (required); a Chinese lunar date with --lunar (--leap: leap month)\n" \
+  "  --time H:M          local clock time, 0:0-23:59 (default 12:00)\n"                                   \
+  "  --zone N            zone index: 0 UTC, 1-12 UTC+1..+12, 13-23 UTC-1..-11 (default 8)\n"              \
+  "  --name TEXT         at most 8 GBK bytes (4 Chinese characters); default 某人\n"                    \
+  "  --female            a woman's chart (default a man's)\n"                                             \
+  "  --blood A|B|AB|O    blood type (default A)\n"                                                        \
+  "  --lon D:M --lat D:M place, minus sign for west and south (default 120:00 30:00)\n"
 
 // `own` (a command's options and output) followed by the help of the shared
 // options, the second person's too when `secondBirth`; the text lives as

@@ -24,14 +24,7 @@
 namespace {
 
 constexpr const char* kDetails =
-    "Options:\n"
-    "  --date Y-M-D        birth date (required); a Chinese lunar date with --lunar (--leap: leap month)\n"
-    "  --time H:M          local clock time, 0:0-23:59 (default 12:00)\n"
-    "  --zone N            zone index: 0 UTC, 1-12 UTC+1..+12, 13-23 UTC-1..-11 (default 8)\n"
-    "  --name TEXT         at most 8 GBK bytes (4 Chinese characters); default 某人\n"
-    "  --female            a woman's chart (default a man's)\n"
-    "  --blood A|B|AB|O    blood type (default A)\n"
-    "  --lon D:M --lat D:M place, minus sign for west and south (default 120:00 30:00)\n"
+    "Options:\n" SIDERO_BIRTH_OPTIONS_HELP
     "  --transit \"Y-M-D H:M\" [--transit-zone N]   add a transit ring for that moment (years 1900-2100)\n"
     "  --picture FILE      save the wheel: .png, .bmp or .jpg (--scale N draws it N times larger, 1-8),\n"
     "                      or .svg or .pdf, drawn as shapes and sharp at any size\n"

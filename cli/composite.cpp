@@ -25,27 +25,20 @@ int Usage(const std::string& message) { return UsageFault("composite", message);
 
 int RunComposite(const std::vector<std::string>& args) {
   SharedOptions options;
-  std::string reportPath;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string problem;
-    const OptionRead read = ReadSharedOption(args, i, options, true, problem);
-    if (read == OptionRead::Bad) return Usage(problem);
-    if (read == OptionRead::Taken) continue;
-    if (args[i] == "--report" && i + 1 < args.size()) {
-      reportPath = args[++i];
-    } else {
-      return Usage(args[i] == "--report" ? "--report needs a file name" : "unknown option " + args[i]);
-    }
+    const OptionRead read = ReadSharedOption(args, i, options, {true, true}, problem);
+    if (read == OptionRead::NotMine) return Usage("unknown option " + args[i]);
+    if (read != OptionRead::Taken) return OptionFault("composite", read, problem);
   }
   const ChartSettings settings = SettingsWith(options.houses);
   Chart first, second;
-  if (const int status = CastFromOptions("composite", options.first, "--", settings, first)) return status;
-  if (const int status = CastFromOptions("composite", options.second, "--with-", settings, second)) return status;
+  if (const int status = CastTwoCharts("composite", options, settings, first, second)) return status;
   const Composite composite = CompositeOf(first, second, options.orb.value_or(settings.orb));
   PrintChartLines(composite.chart);
   PrintPointAspects(composite.aspects);
-  if (reportPath.empty()) return 0;
-  return SaveReading(reportPath, ComposeCompositeReading(composite, BuiltInCatalogue()));
+  if (options.reportPath.empty()) return 0;
+  return SaveReading(options.reportPath, ComposeCompositeReading(composite, BuiltInCatalogue()));
 }
 
 }  // namespace

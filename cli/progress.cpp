@@ -35,21 +35,14 @@ int RunProgress(const std::vector<std::string>& args) {
   bool arc = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string problem;
-    const OptionRead read = ReadSharedOption(args, i, options, false, problem);
-    if (read == OptionRead::Bad) return Usage(problem);
-    if (read == OptionRead::Taken) continue;
-    const std::string& a = args[i];
-    if (a == "--to") {
-      std::string yearText;
-      long long month, day;
-      if (i + 1 >= args.size() || !SplitDate(args[i + 1], yearText, month, day)) return Usage("--to needs Y-M-D");
-      to = ParseDate(args[++i]);
-      if (!to) return Refusal("不存在这个日期");
-    } else if (a == "--arc") {
+    OptionRead read = ReadSharedOption(args, i, options, {}, problem);
+    if (read == OptionRead::NotMine) read = ReadDateOption(args, i, "--to", to, problem);
+    if (read == OptionRead::NotMine && args[i] == "--arc") {
       arc = true;
-    } else {
-      return Usage("unknown option " + a);
+      read = OptionRead::Taken;
     }
+    if (read == OptionRead::NotMine) return Usage("unknown option " + args[i]);
+    if (read != OptionRead::Taken) return OptionFault("progress", read, problem);
   }
   if (!to) return Usage("--to Y-M-D is required");
   const ChartSettings settings = SettingsWith(options.houses);

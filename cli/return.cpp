@@ -36,7 +36,7 @@ int RunReturn(const std::vector<std::string>& args) {
   std::optional<std::string> longitudeText, latitudeText;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string problem;
-    const OptionRead read = ReadSharedOption(args, i, options, false, problem);
+    const OptionRead read = ReadSharedOption(args, i, options, {}, problem);
     if (read == OptionRead::Bad) return Usage(problem);
     if (read == OptionRead::Taken) continue;
     const std::string& a = args[i];

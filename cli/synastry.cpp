@@ -31,28 +31,21 @@ void PrintOverlays(const char* whose, const std::array<HouseOverlay, kPlanetCoun
 
 int RunSynastry(const std::vector<std::string>& args) {
   SharedOptions options;
-  std::string reportPath;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string problem;
-    const OptionRead read = ReadSharedOption(args, i, options, true, problem);
-    if (read == OptionRead::Bad) return Usage(problem);
-    if (read == OptionRead::Taken) continue;
-    if (args[i] == "--report" && i + 1 < args.size()) {
-      reportPath = args[++i];
-    } else {
-      return Usage(args[i] == "--report" ? "--report needs a file name" : "unknown option " + args[i]);
-    }
+    const OptionRead read = ReadSharedOption(args, i, options, {true, true}, problem);
+    if (read == OptionRead::NotMine) return Usage("unknown option " + args[i]);
+    if (read != OptionRead::Taken) return OptionFault("synastry", read, problem);
   }
   const ChartSettings settings = SettingsWith(options.houses);
   Chart first, second;
-  if (const int status = CastFromOptions("synastry", options.first, "--", settings, first)) return status;
-  if (const int status = CastFromOptions("synastry", options.second, "--with-", settings, second)) return status;
+  if (const int status = CastTwoCharts("synastry", options, settings, first, second)) return status;
   const Synastry synastry = CompareCharts(first, second, options.orb.value_or(settings.orb));
   PrintPointAspects(synastry.aspects);
   PrintOverlays("2", synastry.secondInFirst);
   PrintOverlays("1", synastry.firstInSecond);
-  if (reportPath.empty()) return 0;
-  return SaveReading(reportPath, ComposeSynastryReading(first, second, synastry, BuiltInCatalogue()));
+  if (options.reportPath.empty()) return 0;
+  return SaveReading(options.reportPath, ComposeSynastryReading(first, second, synastry, BuiltInCatalogue()));
 }
 
 }  // namespace

@@ -54,30 +54,19 @@ struct Line {
 
 int RunTransits(const std::vector<std::string>& args) {
   SharedOptions options;
-  std::string reportPath;
   std::optional<ClockReading> from, to;
   bool fast = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string problem;
-    const OptionRead read = ReadSharedOption(args, i, options, false, problem);
-    if (read == OptionRead::Bad) return Usage(problem);
-    if (read == OptionRead::Taken) continue;
-    const std::string& a = args[i];
-    if (a == "--from" || a == "--to") {
-      if (i + 1 >= args.size()) return Usage(a + " needs Y-M-D");
-      std::string yearText;
-      long long month, day;
-      if (!SplitDate(args[i + 1], yearText, month, day)) return Usage(a + " needs Y-M-D");
-      const std::optional<ClockReading> date = ParseDate(args[++i]);
-      if (!date) return Refusal("不存在这个日期");
-      (a == "--from" ? from : to) = date;
-    } else if (a == "--fast") {
+    OptionRead read = ReadSharedOption(args, i, options, {false, true}, problem);
+    if (read == OptionRead::NotMine) read = ReadDateOption(args, i, "--from", from, problem);
+    if (read == OptionRead::NotMine) read = ReadDateOption(args, i, "--to", to, problem);
+    if (read == OptionRead::NotMine && args[i] == "--fast") {
       fast = true;
-    } else if (a == "--report" && i + 1 < args.size()) {
-      reportPath = args[++i];
-    } else {
-      return Usage(a == "--report" ? "--report needs a file name" : "unknown option " + a);
+      read = OptionRead::Taken;
     }
+    if (read == OptionRead::NotMine) return Usage("unknown option " + args[i]);
+    if (read != OptionRead::Taken) return OptionFault("transits", read, problem);
   }
   const ChartSettings settings = SettingsWith(options.houses);
   Chart natal;
@@ -118,8 +107,8 @@ int RunTransits(const std::vector<std::string>& args) {
     return x.moment != y.moment ? x.moment < y.moment : x.order < y.order;
   });
   for (const Line& line : lines) std::printf("%s\n", line.text.c_str());
-  if (reportPath.empty()) return 0;
-  return SaveReading(reportPath, ComposeTransitReading(*list, zone, BuiltInCatalogue()));
+  if (options.reportPath.empty()) return 0;
+  return SaveReading(options.reportPath, ComposeTransitReading(*list, zone, BuiltInCatalogue()));
 }
 
 }  // namespace

@@ -70,19 +70,24 @@ double Agreement(int planet, double year) {
 // 1 January 0h TT of `year`, as a Julian date.
 long double TerrestrialStartOf(int year) { return UniversalTimeOf(ClockReading{year, 1, 1, 0, 0}, 0); }
 
+// Our list for the reference's year of a birth, 0h TT to 0h TT, with two days
+// either side.
+Result<TransitList> ListOfReferenceYear(const ReferenceNatal& natal) {
+  TransitRequest request;
+  request.from = UniversalOfTerrestrial(TerrestrialStartOf(natal.transitYear) - 2);
+  request.to = UniversalOfTerrestrial(TerrestrialStartOf(natal.transitYear + 1) + 2);
+  return FindTransits(ReferenceChart(natal), request);
+}
+
 TEST(ForecastAccuracy, TransitHitsMatchTheReferenceOneForOne1905To2099) {
   int withinAMinute = 0, hits = 0;
   double worstSeconds = 0;
   for (std::size_t b = 0; b < std::size(kReferenceNatals); ++b) {
     const ReferenceNatal& natal = kReferenceNatals[b];
     SCOPED_TRACE(testing::Message() << "transits of " << natal.transitYear);
-    // The reference's year, 0h TT to 0h TT, and two days either side for ours.
     const long double start = TerrestrialStartOf(natal.transitYear);
     const long double end = TerrestrialStartOf(natal.transitYear + 1);
-    TransitRequest request;
-    request.from = UniversalOfTerrestrial(start - 2);
-    request.to = UniversalOfTerrestrial(end + 2);
-    const Result<TransitList> list = FindTransits(ReferenceChart(natal), request);
+    const Result<TransitList> list = ListOfReferenceYear(natal);
     ASSERT_TRUE(list.IsOk()) << list.Message();
 
     std::vector<bool> matched(list->hits.size(), false);
@@ -129,12 +134,7 @@ TEST(ForecastAccuracy, StationsWithinTenMinutes) {
   double worstMinutes = 0;
   for (std::size_t b = 0; b < std::size(kReferenceNatals); ++b) {
     const ReferenceNatal& natal = kReferenceNatals[b];
-    const long double start = TerrestrialStartOf(natal.transitYear);
-    const long double end = TerrestrialStartOf(natal.transitYear + 1);
-    TransitRequest request;
-    request.from = UniversalOfTerrestrial(start - 2);
-    request.to = UniversalOfTerrestrial(end + 2);
-    const Result<TransitList> list = FindTransits(ReferenceChart(natal), request);
+    const Result<TransitList> list = ListOfReferenceYear(natal);
     ASSERT_TRUE(list.IsOk());
     for (const ReferenceStation& r : kReferenceStations) {
       if (r.birth != static_cast<int>(b)) continue;
