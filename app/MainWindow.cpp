@@ -526,7 +526,7 @@ void MainWindow::SavePictureAs() {
       bytes = ImageFileBytes(PictureImage(1), "JPG", kJpegQuality);
       break;
     case PictureFileKind::Png:
-      bytes = ImageFileBytes(PictureImage(type.scale), "PNG");
+      bytes = ImageFileBytes(PictureImage(type.scale), "PNG", kPngSaveQuality);
       break;
     case PictureFileKind::Svg:
     case PictureFileKind::Pdf: {

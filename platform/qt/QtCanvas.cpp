@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -339,12 +340,56 @@ void QtCanvas::GradientCircle(double cx, double cy, double radius, ColorRef inne
     q.setPen(Qt::NoPen);
     q.setBrush(gradient);
     q.drawEllipse(QPointF(dcx, dcy), dr, dr);
+    q.end();
+    gradient_.opaque.assign(static_cast<std::size_t>(box.height()), {0, -1});
+    for (int y = 0; y < box.height(); ++y) {
+      const QRgb* row = reinterpret_cast<const QRgb*>(gradient_.image.constScanLine(y));
+      int first = 0;
+      while (first < box.width() && qAlpha(row[first]) != 255) ++first;
+      int last = box.width() - 1;
+      while (last >= first && qAlpha(row[last]) != 255) --last;
+      gradient_.opaque[static_cast<std::size_t>(y)] = {first, last};
+    }
   }
+  if (BlitGradient(box.topLeft())) return;
   QPainter& p = Painter();
   p.save();
   p.resetTransform();
   p.drawImage(box.topLeft(), gradient_.image);
   p.restore();
+}
+
+bool QtCanvas::BlitGradient(QPoint topLeft) {
+  // A sky fills most of the picture with its disc each frame. Within a row
+  // the disc is opaque but for its antialiased rim, so the row is copied and
+  // only the rim is blended (source over, with the toolkit's own rounding:
+  // the same pixels as drawing the image through the painter).
+  if (!image_ || image_->format() != QImage::Format_RGB32) return false;
+  const QPainter& p = Painter();
+  if (p.hasClipping() || p.opacity() != 1.0 || p.compositionMode() != QPainter::CompositionMode_SourceOver)
+    return false;
+  auto over = [](QRgb source, QRgb& destination) {
+    const unsigned keep = 255 - qAlpha(source);
+    if (keep == 255) return;
+    unsigned result = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+      unsigned t = ((destination >> shift) & 0xFF) * keep;
+      t = (t + (t >> 8) + 0x80) >> 8;
+      result |= (((source >> shift) & 0xFF) + t) << shift;
+    }
+    destination = result;
+  };
+  const QImage& disc = gradient_.image;
+  for (int y = 0; y < disc.height(); ++y) {
+    const QRgb* from = reinterpret_cast<const QRgb*>(disc.constScanLine(y));
+    QRgb* to = reinterpret_cast<QRgb*>(image_->scanLine(topLeft.y() + y)) + topLeft.x();
+    const auto [first, last] = gradient_.opaque[static_cast<std::size_t>(y)];
+    const int opaqueEnd = last >= first ? last + 1 : 0;
+    for (int x = 0; x < std::min(first, disc.width()); ++x) over(from[x], to[x]);
+    if (last >= first) std::memcpy(to + first, from + first, sizeof(QRgb) * static_cast<std::size_t>(last - first + 1));
+    for (int x = std::max(opaqueEnd, first); x < disc.width(); ++x) over(from[x], to[x]);
+  }
+  return true;
 }
 
 void QtCanvas::Polyline(std::span<const CanvasPoint> points) {
@@ -403,7 +448,7 @@ bool QtPicture::Save(const std::string& path, std::string& error) {
     error = "图片文件名应以 .png、.bmp 或 .jpg 结尾";
     return false;
   }
-  if (!Image().save(name, format)) {
+  if (!Image().save(name, format, ext == "png" ? kPngSaveQuality : -1)) {
     error = "无法写入图片文件 " + path;
     return false;
   }

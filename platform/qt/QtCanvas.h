@@ -108,12 +108,24 @@ class QtCanvas : public Canvas {
   struct {
     GradientDisc key;
     QImage image;
+    // Per row of the image, the run [first, last] of opaque pixels (first >
+    // last when there is none): copied as they are, only the rim blended.
+    std::vector<std::pair<int, int>> opaque;
   } gradient_;
+  // Draws the cached gradient disc at `topLeft` (device pixels) straight into
+  // the image; false when the image or the painter's state does not allow it.
+  bool BlitGradient(QPoint topLeft);
   // Fonts are resolved once per name, size and weight: the engine switches
   // between a handful of them hundreds of times per chart.
   std::map<std::tuple<std::string, int, bool>, QFont> fonts_;
   std::map<std::tuple<std::string, int, bool, std::string>, PreparedText> prepared_;
 };
+
+// The quality PNG files are saved with: Qt maps 80 to zlib's compression
+// level 1, which writes several times faster than the default level for files
+// a few per cent larger, with the same pixels. (Not for JPEG, where quality
+// means something else.)
+inline constexpr int kPngSaveQuality = 80;
 
 class QtPicture : public Picture {
  public:

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 
 #include "platform/qt/QtCanvas.h"
 
@@ -60,6 +61,35 @@ TEST(QtCanvasFiner, GradientDiscsAndSubPixelDots) {
     }
   EXPECT_EQ(lit, 4);
   EXPECT_NEAR(total, 255 * 3.14159 * 0.25, 6);  // the disc's area of light
+}
+
+// The gradient disc is copied into a raster picture row by row with only its
+// rim blended: the very pixels the toolkit's painter gives, also for a disc
+// cut by the picture's edge.
+TEST(QtCanvasFiner, GradientDiscCopiedAsThePainterDrawsIt) {
+  // Windows colour values, 0x00BBGGRR.
+  constexpr ColorRef kGround = 0x143C1E, kInner = 0x3C140A, kOuter = 0xBE9078;
+  auto draw = [&](Canvas& canvas) {
+    canvas.SetPenColor(kGround);
+    canvas.SetBrushColor(kGround);
+    canvas.Rectangle(0, 0, 240, 160);
+    canvas.GradientCircle(120.3, 90.6, 100.2, kInner, kOuter, 0.8);
+  };
+  QtPicture direct(240, 160);
+  draw(direct.GetCanvas());
+  QImage painted(240, 160, QImage::Format_RGB32);
+  {
+    QPainter painter(&painted);
+    QtCanvas canvas(painter, QtCanvas::TextMode::Raster);
+    draw(canvas);
+  }
+  const QImage& image = direct.Image();
+  int differing = 0;
+  for (int y = 0; y < 160; ++y)
+    for (int x = 0; x < 240; ++x) differing += image.pixel(x, y) != painted.pixel(x, y);
+  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(image.pixelColor(120, 90), QColor(10, 20, 60));
+  EXPECT_EQ(image.pixelColor(2, 2), QColor(30, 60, 20));
 }
 
 TEST(QtCanvasFiner, OutlinesWidePensAndTransparentText) {
