@@ -96,6 +96,12 @@ TEST(QtPicture, SavesByExtensionAndRefusesOthers) {
     EXPECT_EQ(back.width(), 80) << name;
     EXPECT_EQ(back.height(), 60) << name;
   }
+  // PNG is written with zlib's fastest level: the stream's header says so
+  // (FLEVEL, the top two bits of its second byte, 0 for the fastest).
+  const std::string png = folder.Read("a.png");
+  const std::size_t idat = png.find("IDAT");
+  ASSERT_NE(idat, std::string::npos);
+  EXPECT_EQ(static_cast<unsigned char>(png[idat + 5]) >> 6, 0);
   EXPECT_FALSE(picture.Save(folder.File("e.gif"), error));
   EXPECT_FALSE(error.empty());
   EXPECT_FALSE(picture.Save(folder.File("no-extension"), error));
