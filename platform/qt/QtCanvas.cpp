@@ -1,4 +1,6 @@
 #include "platform/qt/QtCanvas.h"
+#include "platform/FileIo.h"
+#include "platform/qt/QtPng.h"
 #include "platform/qt/QtText.h"
 
 #include <QFontDatabase>
@@ -448,7 +450,15 @@ bool QtPicture::Save(const std::string& path, std::string& error) {
     error = "图片文件名应以 .png、.bmp 或 .jpg 结尾";
     return false;
   }
-  if (!Image().save(name, format, ext == "png" ? kPngSaveQuality : -1)) {
+  bool saved = false;
+  if (ext == "png") {
+    const QByteArray bytes = PngBytes(Image());
+    saved = !bytes.isEmpty() &&
+            FileIo::WriteAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  } else {
+    saved = Image().save(name, format);
+  }
+  if (!saved) {
     error = "无法写入图片文件 " + path;
     return false;
   }

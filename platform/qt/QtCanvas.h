@@ -121,12 +121,6 @@ class QtCanvas : public Canvas {
   std::map<std::tuple<std::string, int, bool, std::string>, PreparedText> prepared_;
 };
 
-// The quality PNG files are saved with: Qt maps 80 to zlib's compression
-// level 1, which writes several times faster than the default level for files
-// a few per cent larger, with the same pixels. (Not for JPEG, where quality
-// means something else.)
-inline constexpr int kPngSaveQuality = 80;
-
 class QtPicture : public Picture {
  public:
   // A white picture of width × height layout pixels, drawn `scale` times
