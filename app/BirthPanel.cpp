@@ -390,7 +390,7 @@ void BirthPanel::UpdateNotices() {
       noticeButtons[i]->setText(Q(notices_[i].action));
     }
     noticeLabels[i]->setVisible(shown);
-    noticeButtons[i]->setVisible(shown);
+    noticeButtons[i]->setVisible(shown && !notices_[i].action.empty());  // a skipped time has nothing to do
   }
 }
 

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "chart/ChartEngine.h"
+#include "chart/ChartPoints.h"
 #include "platform/RichText.h"
 #include "platform/qt/QtCanvas.h"
 
@@ -94,7 +95,8 @@ void BM_NatalCastRecorded(benchmark::State& state) {
 }
 BENCHMARK(BM_NatalCastRecorded)->Unit(benchmark::kMillisecond);
 
-void BM_NatalCastRecordedExact(benchmark::State& state) {
+// With `withPoints`, the chart points of each cast too (chart/ChartPoints.h).
+void CastRecordedExact(benchmark::State& state, bool withPoints) {
   RecordingPicture picture(kPictureWidth, kPictureHeight);
   MemoryRichText report;
   ChartEngine engine(report, picture);
@@ -103,9 +105,16 @@ void BM_NatalCastRecordedExact(benchmark::State& state) {
   for (auto _ : state) {
     picture.Recording().Clear();
     if (!engine.CastNatal(birth)) state.SkipWithError("cast refused");
+    if (withPoints) benchmark::DoNotOptimize(ComputeChartPoints(engine.CurrentChart()));
   }
 }
+
+void BM_NatalCastRecordedExact(benchmark::State& state) { CastRecordedExact(state, false); }
 BENCHMARK(BM_NatalCastRecordedExact)->Unit(benchmark::kMillisecond);
+
+// A cast with the points costs what BM_ChartPoints measures more.
+void BM_NatalCastRecordedExactWithPoints(benchmark::State& state) { CastRecordedExact(state, true); }
+BENCHMARK(BM_NatalCastRecordedExactWithPoints)->Unit(benchmark::kMillisecond);
 
 void BM_HoverHint(benchmark::State& state) {
   RecordingPicture picture(kPictureWidth, kPictureHeight);
@@ -119,5 +128,17 @@ void BM_HoverHint(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HoverHint);
+
+// The chart points (Chiron, Lilith, the true node, Fortune, the Vertex, each
+// with its daily motion) of a cast chart: what a cast with the points costs
+// more than one without.
+void BM_ChartPoints(benchmark::State& state) {
+  RecordingPicture picture(kPictureWidth, kPictureHeight);
+  MemoryRichText report;
+  ChartEngine engine(report, picture);
+  if (!engine.CastNatal(Birth())) state.SkipWithError("cast refused");
+  for (auto _ : state) benchmark::DoNotOptimize(ComputeChartPoints(engine.CurrentChart()));
+}
+BENCHMARK(BM_ChartPoints)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,9 +1,14 @@
 #include "calendar/ChineseCalendar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 
+#include "calendar/CalendarReckoning.h"
 #include "calendar/CalendarText.h"
 
 // ---------------------------------------------------------------------------
@@ -33,6 +38,58 @@ const CalendarTables& BuiltInCalendarTables() {
       CalendarTable(1900, CalendarLunarToSolarText()),
   };
   return tables;
+}
+
+const CalendarReckoning::YearRows* ReckonedCalendarRows(int year) {
+  // One year beyond each end: a lunar year begun in the year before the
+  // first, and the months after the last December.
+  constexpr int kFirst = 1799, kLast = 2201;
+  // Years are reckoned a decade at a time: neighbouring years share their
+  // new moons and terms, and a user who looks at one year looks at the next.
+  constexpr int kBlock = 10;
+  if (year < kFirst || year > kLast) return nullptr;
+  static std::mutex mutex;
+  static std::map<int, std::unique_ptr<const CalendarReckoning::YearRows>> reckoned;
+  const std::lock_guard lock(mutex);
+  if (auto found = reckoned.find(year); found != reckoned.end()) return found->second.get();
+  const int first = std::max(kFirst, year - ((year % kBlock) + kBlock) % kBlock);
+  const int last = std::min(kLast, first + kBlock - 1);
+  std::vector<CalendarReckoning::YearRows> rows;
+  CalendarReckoning::Problems problems;
+  const bool ok = CalendarReckoning::ReckonYears(first, last, rows, problems);
+  for (int y = first; y <= last; ++y) {
+    std::unique_ptr<const CalendarReckoning::YearRows> kept;
+    if (ok)
+      kept = std::make_unique<const CalendarReckoning::YearRows>(std::move(rows[static_cast<std::size_t>(y - first)]));
+    reckoned.emplace(y, std::move(kept));
+  }
+  return reckoned.at(year).get();
+}
+
+std::string_view ChineseCalendar::ReckonedRow(Table table, int year) const {
+  if (!reckonsBeyondTables_) return {};
+  const CalendarReckoning::YearRows* rows = ReckonedCalendarRows(year);
+  if (!rows) return {};
+  switch (table) {
+    case Table::MonthTerms:
+      return rows->monthTerms;
+    case Table::MidTerms:
+      return rows->midTerms;
+    case Table::SolarToLunar:
+      return rows->solarToLunar;
+    case Table::LunarToSolar:
+      return rows->lunarToSolar;
+  }
+  return {};
+}
+
+std::string_view ChineseCalendar::Row(Table table, int year) const {
+  const CalendarTable* t = table == Table::MonthTerms     ? &tables_->monthTerms
+                           : table == Table::MidTerms     ? &tables_->midTerms
+                           : table == Table::SolarToLunar ? &tables_->solarToLunar
+                                                          : &tables_->lunarToSolar;
+  const std::string_view row = t->Row(year);
+  return row.empty() ? ReckonedRow(table, year) : row;
 }
 
 // ---------------------------------------------------------------------------
@@ -203,8 +260,6 @@ long long FloorDiv(long long a, long long b) {
 
 long long FloorMod(long long a, long long b) { return a - b * FloorDiv(a, b); }
 
-constexpr int kFirstYear = 1900, kLastYear = 2050;
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -292,9 +347,12 @@ bool ChineseCalendar::IsValidSolarDate(const SolarDate& date) const {
 // Terms and conversions
 
 bool ChineseCalendar::SolarTerm(int16_t year, int16_t month, int16_t kind, SolarDate& out) const {
-  if (year < 1899 || year > 2051) return false;
-  const CalendarTable& table = kind == 1 ? tables_->monthTerms : tables_->midTerms;
-  auto entry = ReadTermEntry(table.Row(year), month);
+  if (reckonsBeyondTables_ && (year < FirstYear() || year > LastYear())) return false;
+  const Table table = kind == 1 ? Table::MonthTerms : Table::MidTerms;
+  // The shipped 2051 row of the sectional terms ends in March: the rest of
+  // that year comes from the reckoning.
+  auto entry = ReadTermEntry(Row(table, year), month);
+  if (!entry && year >= FirstYear() && year <= LastYear()) entry = ReadTermEntry(ReckonedRow(table, year), month);
   if (!entry) return false;
   out = SolarDate{year, static_cast<int16_t>(entry->month), static_cast<int16_t>(entry->day),
                   static_cast<int16_t>(entry->hour), static_cast<int16_t>(entry->minute)};
@@ -303,8 +361,8 @@ bool ChineseCalendar::SolarTerm(int16_t year, int16_t month, int16_t kind, Solar
 
 LunarDate ChineseCalendar::SolarToLunar(const SolarDate& date) const {
   LunarDate lunar{0, 0, 0, date.hour, date.minute, 0};
-  if (date.year < kFirstYear || date.year > kLastYear) return lunar;
-  auto field = ReadSolarMonthField(tables_->solarToLunar.Row(date.year), date.month);
+  if (date.year < FirstYear() || date.year > LastYear()) return lunar;
+  auto field = ReadSolarMonthField(Row(Table::SolarToLunar, date.year), date.month);
   if (!field) return lunar;
   int day, month;
   bool leap;
@@ -319,13 +377,13 @@ LunarDate ChineseCalendar::SolarToLunar(const SolarDate& date) const {
   // A Gregorian month in which two lunar months begin after its first day has
   // a third lunar month on its 31st, which the two fields cannot say: the day
   // runs past the month's length and belongs to the next month.
-  auto part = ReadLunarMonthPart(tables_->lunarToSolar.Row(year), month, leap);
+  auto part = ReadLunarMonthPart(Row(Table::LunarToSolar, year), month, leap);
   if (part) {
     int length = part->big ? 30 : 29;
     if (day > length) {
       day -= length;
       bool hasLeap = false;
-      if (!leap) ReadLunarMonthPart(tables_->lunarToSolar.Row(year), month, false, &hasLeap);
+      if (!leap) ReadLunarMonthPart(Row(Table::LunarToSolar, year), month, false, &hasLeap);
       if (hasLeap) {
         leap = true;
       } else {
@@ -343,9 +401,9 @@ LunarDate ChineseCalendar::SolarToLunar(const SolarDate& date) const {
 
 bool ChineseCalendar::LunarToSolar(const LunarDate& lunar, bool leap, SolarDate& out, std::string& message) const {
   static constexpr const char* kNoSuchDate = "不存在这个日期,请重新输入！";
-  if (lunar.year < kFirstYear || lunar.year > kLastYear) {
+  if (lunar.year < FirstYear() || lunar.year > LastYear()) {
     char text[64];
-    std::snprintf(text, sizeof text, "农历年在1900-%d之间！", kLastYear);
+    std::snprintf(text, sizeof text, "农历年在%d-%d之间！", FirstYear(), LastYear());
     message = text;
     return false;
   }
@@ -355,7 +413,7 @@ bool ChineseCalendar::LunarToSolar(const LunarDate& lunar, bool leap, SolarDate&
     message = kNoSuchDate;
     return false;
   }
-  std::string_view row = tables_->lunarToSolar.Row(lunar.year);
+  std::string_view row = Row(Table::LunarToSolar, lunar.year);
   bool hasLeap = false;
   auto ordinary = ReadLunarMonthPart(row, lunar.month, false, &hasLeap);
   if (!ordinary) {

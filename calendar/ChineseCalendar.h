@@ -1,7 +1,9 @@
 // The Chinese calendar service: Gregorian <-> Chinese lunisolar dates for
-// 1900-2050, the moments of the 24 solar terms, Chinese numerals and the
+// 1800-2200, the moments of the 24 solar terms, Chinese numerals and the
 // sexagenary cycle. Everything is read from four tables of text rows (one row
-// per year) that the build compiles into the program; every operation is a
+// per year): for 1899-2051 the tables the build compiles into the program,
+// for the years around them rows reckoned from the ephemeris in the same
+// form (CalendarReckoning.h), once per year and kept. Every operation is a
 // pure function of its arguments and of one or two rows.
 #pragma once
 
@@ -10,6 +12,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace CalendarReckoning {
+struct YearRows;
+}
 
 // A Gregorian civil date and clock time.
 struct SolarDate {
@@ -59,12 +65,22 @@ int DoubleHourBranch(int hour);
 // The tables compiled into the program (resources/calendar/).
 const CalendarTables& BuiltInCalendarTables();
 
+// The rows of a year the built-in tables do not hold, reckoned from the
+// ephemeris at the first call for that year and kept for the program's life
+// (safe to call from several threads); nullptr outside 1799-2201.
+const CalendarReckoning::YearRows* ReckonedCalendarRows(int year);
+
 class ChineseCalendar {
  public:
-  ChineseCalendar() : tables_(&BuiltInCalendarTables()) {}
-  // Reads `tables` instead of the built-in ones (tests, table checks); they
+  // The built-in tables and the years reckoned around them: 1800-2200.
+  ChineseCalendar() : tables_(&BuiltInCalendarTables()), reckonsBeyondTables_(true) {}
+  // Reads `tables` only, for the years 1900-2050 (tests, table checks); they
   // must outlive the object.
   explicit ChineseCalendar(const CalendarTables& tables) : tables_(&tables) {}
+
+  // The years the conversions accept (Gregorian and lunar alike).
+  int FirstYear() const { return reckonsBeyondTables_ ? 1800 : 1900; }
+  int LastYear() const { return reckonsBeyondTables_ ? 2200 : 2050; }
 
   // Index 0 holds the last member of each cycle, so that cyclic number n has
   // the stem StemNames[n % 10] and the branch BranchNames[n % 12].
@@ -97,10 +113,11 @@ class ChineseCalendar {
 
   // The moment (UTC+8) of the sectional term (kind 1) or mid-term (any other
   // kind) of Gregorian month `month` of `year`. False, `out` untouched, when
-  // the tables have no such entry (outside 1899-2051).
+  // the tables have no such entry (outside FirstYear()-LastYear() and the
+  // tables' own 1899-2051).
   bool SolarTerm(int16_t year, int16_t month, int16_t kind, SolarDate& out) const;
 
-  // The lunar date of a Gregorian date of 1900-2050; hour and minute are
+  // The lunar date of a Gregorian date of FirstYear()-LastYear(); hour and minute are
   // copied. Outside that range (or for a month outside 1-12) the result has
   // year, month and day 0.
   LunarDate SolarToLunar(const SolarDate& date) const;
@@ -110,7 +127,7 @@ class ChineseCalendar {
   // was; `message` is not touched on success.
   bool LunarToSolar(const LunarDate& lunar, bool leap, SolarDate& out, std::string& message) const;
 
-  // Cyclic numbers of the year, month, day and hour of a moment of 1900-2050,
+  // Cyclic numbers of the year, month, day and hour of a moment of FirstYear()-LastYear(),
   // and the year's animal. byTerms: months (and the year) change at the
   // sectional terms instead of following the lunar months.
   FourPillarsResult FourPillars(const SolarDate& date, bool byTerms) const;
@@ -124,12 +141,18 @@ class ChineseCalendar {
   // month, "正月" or the numeral and "月", then 初一 … 初十, 十一 … 二十,
   // 廿一 … 廿九, 三十. "" for a date without a month (out of range).
   std::string LunarMonthDayText(const LunarDate& lunar) const;
-  // The traditional festival a Gregorian date of 1900-2050 is, or "": 春节,
+  // The traditional festival a Gregorian date of FirstYear()-LastYear() is, or "": 春节,
   // 元宵, 端午, 七夕, 中秋, 重阳, 腊八 and 除夕 (the last day of the twelfth
   // month) by the lunar date, never in a leap month; 清明 on the day of that
   // term.
   std::string_view TraditionalFestival(const SolarDate& date) const;
 
  private:
+  enum class Table { MonthTerms, MidTerms, SolarToLunar, LunarToSolar };
+  // A row of the tables, or of the reckoned years when the tables have none.
+  std::string_view Row(Table table, int year) const;
+  std::string_view ReckonedRow(Table table, int year) const;
+
   const CalendarTables* tables_;
+  bool reckonsBeyondTables_ = false;
 };

@@ -31,8 +31,10 @@ int WeekdayColumn(const ChineseCalendar& calendar, const CalendarDay& date) {
 
 bool BuildMonthGrid(const ChineseCalendar& calendar, const MonthGridRequest& request, MonthGrid& grid,
                     Message& refusal) {
-  if (request.year < MonthGrid::kFirstYear || request.year > MonthGrid::kLastYear) {
-    refusal = Message{"年份在1900-2050之间", "年份不对", MessageIcon::Error};
+  if (request.year < calendar.FirstYear() || request.year > calendar.LastYear()) {
+    refusal =
+        Message{"年份在" + std::to_string(calendar.FirstYear()) + "-" + std::to_string(calendar.LastYear()) + "之间",
+                "年份不对", MessageIcon::Error};
     return false;
   }
   const bool listsOk = request.month >= 1 && request.month <= 12 && request.day >= 1 && request.hour >= 0 &&

@@ -45,6 +45,7 @@ struct MonthCell {
 struct MonthGrid {
   static constexpr int kPictureWidth = 450;
   static constexpr int kPictureHeight = 330;
+  // The perpetual calendar window's years.
   static constexpr int kFirstYear = 1900;
   static constexpr int kLastYear = 2050;
   // The headings of the seven columns, Monday first; the last two are red.
@@ -90,8 +91,9 @@ struct MonthGridRequest {
   CalendarDay today;     // marked when it lies in the month
 };
 
-// Builds the month. Refuses a year outside 1900-2050 ("年份在1900-2050之间",
-// caption "年份不对", error icon) and then a chosen day past the month's end
+// Builds the month. Refuses a year outside the calendar's years
+// ("年份在1800-2200之间", caption "年份不对", error icon; the perpetual
+// calendar's window keeps to 1900-2050 before it asks) and then a chosen day past the month's end
 // ("不存在这个日期，请重新输入！", caption "日期不对", information icon):
 // false, the message in `refusal`, `grid` untouched. A month or a time
 // outside its list is refused like a day the month lacks.
@@ -101,5 +103,5 @@ bool BuildMonthGrid(const ChineseCalendar& calendar, const MonthGridRequest& req
 // Length of a Gregorian month, by the calendar's month-length rule.
 int DaysInMonth(const ChineseCalendar& calendar, int year, int month);
 
-// Weekday of a Gregorian date of 1900-2050, Monday = 0 … Sunday = 6.
+// Weekday of a Gregorian date, Monday = 0 … Sunday = 6.
 int WeekdayColumn(const ChineseCalendar& calendar, const CalendarDay& date);

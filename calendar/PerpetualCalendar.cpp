@@ -58,6 +58,9 @@ PerpetualCalendar::Change PerpetualCalendar::Redraw() {
   request.minute = minute_;
   request.byTerms = byTerms_;
   request.today = today_;
+  // The window keeps to its own years, which the month's drawing would go beyond.
+  if (request.year < MonthGrid::kFirstYear || request.year > MonthGrid::kLastYear)
+    return Refuse(Message{"年份在1900-2050之间", "年份不对", MessageIcon::Error});
   Message refusal;
   if (!BuildMonthGrid(calendar_, request, grid_, refusal)) return Refuse(std::move(refusal));
   yearPosition_ = grid_.year - MonthGrid::kFirstYear;

@@ -1,5 +1,7 @@
 #include "chart/BirthEntry.h"
 
+#include <cmath>
+
 #include "platform/Gbk.h"
 #include "platform/NumberText.h"
 #include "platform/Utf8.h"
@@ -18,8 +20,10 @@ bool Refuse(BirthEntryRefusal& refusal, std::string text, std::string caption, M
   return false;
 }
 
-// "D:M" with at least three characters and something after its first ":".
+// "D:M" with at least three characters and something after its first ":",
+// or decimal degrees ("116.4").
 bool WellFormedCoordinate(std::string_view text) {
+  if (ParseDecimalDegrees(text)) return true;
   const std::size_t colon = text.find(':');
   return text.size() >= 3 && colon != std::string_view::npos && colon + 1 < text.size();
 }
@@ -29,8 +33,13 @@ struct DegreesAndMinutes {
 };
 
 // A well-formed coordinate's degrees and minutes; a part that is no integer
-// counts as kNotANumber.
+// counts as kNotANumber. Decimal degrees give their whole degrees and
+// minutes 0, so that 180.5 fares as 180:30 does (refused with the value).
 DegreesAndMinutes SplitCoordinate(std::string_view text) {
+  if (const std::optional<double> decimal = ParseDecimalDegrees(text)) {
+    const double whole = std::trunc(*decimal);
+    return {std::fabs(whole) >= kNotANumber ? kNotANumber : static_cast<long long>(whole), 0};
+  }
   const DegMinTexts parts = SplitDegMin(text).value_or(DegMinTexts{});
   return {IntegerOrNotANumber(parts.degrees), IntegerOrNotANumber(parts.minutes)};
 }

@@ -170,11 +170,13 @@ bool WriteChartSettings(const std::string& path, const ChartSettings& settings, 
 
 ChartSettings ReadProgramChartSettings() { return ReadChartSettings(ProgramFolder::DataPath() + "set.ini"); }
 
-std::vector<AspectPair> FindAspects(const std::array<BodyPosition, kBodyCount>& bodies, int orb) {
+std::vector<AspectPair> FindAspects(const std::array<BodyPosition, kBodyCount>& bodies, int orb, HouseMethod method) {
   std::vector<AspectPair> pairs;
   for (int i = 0; i < kPlanetCount - 1; ++i)
     for (int j = i + 1; j < kPlanetCount; ++j) {
-      const int k = AspectOf(bodies[i].longitude, bodies[j].longitude, orb);
+      double s = std::fabs(bodies[i].longitude - bodies[j].longitude);
+      if (s > 180) s = 360 - s;
+      const int k = AspectOfSeparation(s, orb, method);
       if (k != kNoAspect) pairs.push_back({i, j, k});
     }
   return pairs;
@@ -194,7 +196,7 @@ Chart ComputeChart(const BirthTimes& times, const std::array<double, kBodyCount>
   chart.chosenHouseSystem = settings.houseSystem;
   chart.housesFellBack = houses.fellBack;
   for (int k = 0; k < kBodyCount; ++k) chart.bodies[k] = PlacedInHouse(longitudes[k], chart.cusps);
-  chart.aspects = FindAspects(chart.bodies, settings.orb);
+  chart.aspects = FindAspects(chart.bodies, settings.orb, settings.houseMethod);
   chart.pillars = calendar.FourPillars(times.solarDate, true);
   return chart;
 }

@@ -85,8 +85,10 @@ Chart ComputeChart(const BirthTimes& times, const std::array<double, kBodyCount>
 void SetDailyMotions(Chart& chart, const std::array<double, kBodyCount>& before,
                      const std::array<double, kBodyCount>& after, int minutes);
 
-// The aspects between the ten planets under `orb`.
-std::vector<AspectPair> FindAspects(const std::array<BodyPosition, kBodyCount>& bodies, int orb);
+// The aspects between the ten planets under `orb`, by the rule of `method`
+// (AspectOfSeparation).
+std::vector<AspectPair> FindAspects(const std::array<BodyPosition, kBodyCount>& bodies, int orb,
+                                    HouseMethod method = HouseMethod::Classic);
 
 // Checks a transit moment against the natal chart: it must exist and not lie
 // before the birth. On success fills everything of `out` but the longitudes.

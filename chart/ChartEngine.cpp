@@ -4,12 +4,14 @@
 #include "platform/TextCatalogue.h"
 
 ChartEngine::ChartEngine(RichText& reportPane, Picture& picture)
-    : reportPane_(reportPane), picture_(picture), positions_(&EphemerisPositions), catalogue_(&BuiltInCatalogue()) {}
+    : reportPane_(reportPane), picture_(picture), catalogue_(&BuiltInCatalogue()) {}
 
 ChartEngine::~ChartEngine() { reportPane_.Clear(); }
 
-void ChartEngine::SetPositionSource(PositionSource source) {
-  positions_ = source ? std::move(source) : PositionSource(&EphemerisPositions);
+void ChartEngine::SetPositionSource(PositionSource source) { positions_ = std::move(source); }
+
+std::array<double, kBodyCount> ChartEngine::Positions(const ClockReading& chinaTime, HouseMethod method) const {
+  return positions_ ? positions_(chinaTime) : EphemerisPositionsFor(method, chinaTime);
 }
 
 void ChartEngine::SetCatalogue(const TextCatalogue& catalogue) { catalogue_ = &catalogue; }
@@ -30,10 +32,12 @@ bool ChartEngine::CastNatal(const BirthData& birth) {
   BirthTimes times;
   if (!PrepareBirthTime(birth, calendar_, times, errorText_)) return false;
   const ChartSettings settings = CurrentSettings();
-  chart_ = ComputeChart(times, positions_(times.referenceTime), settings, calendar_);
+  const HouseMethod method = settings.houseMethod;
+  chart_ = ComputeChart(times, Positions(times.referenceTime, method), settings, calendar_);
   // Each body's daily motion from its places a minute either side.
   const long long moment = MinutesFromCivil(times.referenceTime);
-  SetDailyMotions(chart_, positions_(CivilFromMinutes(moment - 1)), positions_(CivilFromMinutes(moment + 1)), 1);
+  SetDailyMotions(chart_, Positions(CivilFromMinutes(moment - 1), method),
+                  Positions(CivilFromMinutes(moment + 1), method), 1);
   transit_.reset();
   mode_ = ChartMode::Natal;
   geometry_ = DrawChartPicture(chart_, nullptr, picture_.GetCanvas(), picture_.Width(), picture_.Height());
@@ -50,8 +54,9 @@ bool ChartEngine::CastTransit(const TransitTime& moment) {
   if (!PrepareTransit(moment, chart_, calendar_, transit, errorText_)) return false;
   // The settings are read at every cast, so a change shows at the next one.
   chart_.settings = CurrentSettings();
-  chart_.aspects = FindAspects(chart_.bodies, chart_.settings.orb);
-  const std::array<double, kBodyCount> longitudes = positions_(transit.referenceTime);
+  chart_.aspects = FindAspects(chart_.bodies, chart_.settings.orb, chart_.houseMethod);
+  // The transit is reckoned like the natal chart it rings.
+  const std::array<double, kBodyCount> longitudes = Positions(transit.referenceTime, chart_.houseMethod);
   for (int k = 0; k < kBodyCount; ++k) transit.longitudes[k] = NormalizedLongitude(longitudes[k]);
   transit_ = transit;
   mode_ = ChartMode::Transit;

@@ -26,8 +26,16 @@ class TextCatalogue;
 // Longitudes (degrees) of the twelve chart points for a China Standard Time
 // (UTC+8) clock reading, in Body order.
 using PositionSource = std::function<std::array<double, kBodyCount>(const ClockReading&)>;
-// The program's own ephemeris.
+// The program's own ephemeris as the classic method reads it: the theories
+// take universal time as their time argument, and the mean nodes move in
+// whole-day steps from 259.06° on 1900-01-01.
 std::array<double, kBodyCount> EphemerisPositions(const ClockReading& chinaTime);
+// The same as the exact method reads it: the theories at Terrestrial Time
+// (UT + ΔT), and the mean nodes by the lunar theory's polynomial, continuous
+// and referred to the true equinox of date like the bodies.
+std::array<double, kBodyCount> ExactEphemerisPositions(const ClockReading& chinaTime);
+// The one of the two that `method` reads.
+std::array<double, kBodyCount> EphemerisPositionsFor(HouseMethod method, const ClockReading& chinaTime);
 
 class ChartEngine {
  public:
@@ -65,7 +73,8 @@ class ChartEngine {
   const ChartSettings& Settings() const { return chart_.settings; }
   const std::vector<AspectPair>& Aspects() const { return chart_.aspects; }
 
-  // Where positions come from (the ephemeris unless replaced, e.g. in tests).
+  // Where positions come from: the ephemeris as the chart's method reads it
+  // (EphemerisPositionsFor) unless replaced, e.g. in tests; nullptr restores it.
   void SetPositionSource(PositionSource source);
   // Where report texts come from (the built-in catalogue unless replaced).
   void SetCatalogue(const TextCatalogue& catalogue);
@@ -84,6 +93,8 @@ class ChartEngine {
 
   // set.ini's settings with the overrides applied.
   ChartSettings CurrentSettings() const;
+  // The positions of a moment, for a chart reckoned by `method`.
+  std::array<double, kBodyCount> Positions(const ClockReading& chinaTime, HouseMethod method) const;
 
   ChartMode mode_ = ChartMode::None;
   Chart chart_;

@@ -43,7 +43,8 @@ Horizon HorizonOf(double ramc, double latitude) {
 
 // Where the great circle with pole `pole` meets the ecliptic, taking of the
 // two opposite points the one on the eastern half of the sky (positive along
-// `east`): its ecliptic longitude in degrees.
+// `east`; the western half when a west vector is given): its ecliptic
+// longitude in degrees.
 double EasternEclipticCrossing(const Vec& pole, const Vec& east, double obliquity) {
   const double e = obliquity * kDegToRad;
   const double se = std::sin(e), ce = std::cos(e);
@@ -140,6 +141,14 @@ double MidheavenOf(const SkyFrame& frame) { return LongitudeOfRightAscension(fra
 double AscendantOf(const SkyFrame& frame) {
   const Horizon h = HorizonOf(frame.ramc, frame.latitude);
   return EasternEclipticCrossing(h.zenith, h.east, frame.obliquity);
+}
+
+double VertexOf(const SkyFrame& frame) {
+  const Horizon h = HorizonOf(frame.ramc, frame.latitude);
+  // The prime vertical's pole is the north point; its crossing on the
+  // western half of the sky is the one positive along the west.
+  const Vec west{-h.east.x, -h.east.y, -h.east.z};
+  return EasternEclipticCrossing(h.north, west, frame.obliquity);
 }
 
 bool SystemExistsAt(HouseSystem system, const SkyFrame& frame) {

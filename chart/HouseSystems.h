@@ -31,6 +31,10 @@ double MidheavenOf(const SkyFrame& frame);
 // circles too it is the point on the eastern half of the horizon.
 double AscendantOf(const SkyFrame& frame);
 
+// The Vertex: the point where the prime vertical (the great circle through
+// the zenith and the east and west points) crosses the ecliptic in the west.
+double VertexOf(const SkyFrame& frame);
+
 // Whether `system` has cusps at the frame's latitude: Placidus and Koch need
 // every ecliptic point to rise and set, so they end at the polar circles
 // (|latitude| ≥ 90° − ε); the other systems exist everywhere.

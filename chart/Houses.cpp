@@ -175,3 +175,14 @@ int AspectOf(double longitude1, double longitude2, int orb) {
   if (s > 180) s = 360 - s;
   return AspectOfSeparation(s, orb);
 }
+
+int AspectWithinOrb(double separation, int orb) {
+  constexpr double kAngles[] = {0, 60, 90, 120, 180};
+  for (int k = 0; k < 5; ++k)
+    if (std::fabs(separation - kAngles[k]) < orb) return k;
+  return kNoAspect;
+}
+
+int AspectOfSeparation(double separation, int orb, HouseMethod method) {
+  return method == HouseMethod::Exact ? AspectWithinOrb(separation, orb) : AspectOfSeparation(separation, orb);
+}

@@ -64,3 +64,10 @@ HousePlace<Real> HouseOf(const std::array<Real, 12>& cusps, Real longitude) {
 int AspectOfSeparation(double separation, int orb);
 // Aspect of two ecliptic longitudes.
 int AspectOf(double longitude1, double longitude2, int orb);
+// The same by the true separation: an aspect when the separation differs
+// from the aspect's angle (0, 60, 90, 120 or 180°) by less than `orb`
+// degrees, on either side.
+int AspectWithinOrb(double separation, int orb);
+// The rule of a chart's method: the true separation for the exact method,
+// whole degrees for the classic one.
+int AspectOfSeparation(double separation, int orb, HouseMethod method);

@@ -143,9 +143,14 @@ void WheelPainter::DrawLegend() {
   for (int u = 0; u < kPlanetCount; ++u)
     for (int v = 0; v < kPlanetCount; ++v) {
       if (u == v) continue;
+      // The classic grid judges the separation rounded to single precision;
+      // the exact one the separation itself, as the report does.
+      const double d = std::fabs(chart_.bodies[u].longitude - chart_.bodies[v].longitude);
       float s = std::fabs(static_cast<float>(chart_.bodies[u].longitude - chart_.bodies[v].longitude));
       if (s > 180.0f) s = 360.0f - s;
-      const int k = AspectOfSeparation(s, chart_.settings.orb);
+      const int k = chart_.houseMethod == HouseMethod::Exact
+                        ? AspectWithinOrb(d > 180 ? 360 - d : d, chart_.settings.orb)
+                        : AspectOfSeparation(s, chart_.settings.orb);
       if (k >= 0) cellText(u + 1, v + 1, AspectGridNames[k]);
     }
 }

@@ -1,15 +1,48 @@
 // The chart's positions from the program's ephemeris.
 #include "chart/ChartEngine.h"
+#include "chart/ChartPoints.h"
 #include "ephemeris/ApparentPositions.h"
+#include "ephemeris/DeltaT.h"
+#include "ephemeris/LunarPoints.h"
 
-std::array<double, kBodyCount> EphemerisPositions(const ClockReading& chinaTime) {
+namespace {
+
+constexpr long double kJulianDateOf1970 = 2440587.5L;  // 1970-01-01 00:00 UT
+
+std::array<double, kBodyCount> PositionsOf(const ApparentPositions& position) {
   std::array<double, kBodyCount> longitudes{};
   double latitude = 0;
-  const ApparentPositions position(
-      ChinaClockReading{chinaTime.year, chinaTime.month, chinaTime.day, chinaTime.hour, chinaTime.minute});
   position.GetSun(longitudes[Sun], latitude);
   position.GetMoon(longitudes[Moon], latitude);
   for (unsigned char t = 0; t < 8; ++t) position.GetPlanet(longitudes[Mercury + t], latitude, t);
+  return longitudes;
+}
+
+}  // namespace
+
+std::array<double, kBodyCount> EphemerisPositions(const ClockReading& chinaTime) {
+  const ApparentPositions position(
+      ChinaClockReading{chinaTime.year, chinaTime.month, chinaTime.day, chinaTime.hour, chinaTime.minute});
+  std::array<double, kBodyCount> longitudes = PositionsOf(position);
   position.GetLunarNodes(longitudes[NorthNode], longitudes[SouthNode], 1);
   return longitudes;
+}
+
+long double TerrestrialTimeOf(const ClockReading& chinaTime) {
+  // The moment in UT is eight hours before the China Standard Time reading.
+  const long long minutesUt = MinutesFromCivil(chinaTime) - 8 * 60;
+  return TerrestrialTime(kJulianDateOf1970 + static_cast<long double>(minutesUt) / 1440.0L);
+}
+
+std::array<double, kBodyCount> ExactEphemerisPositions(const ClockReading& chinaTime) {
+  const long double terrestrialTime = TerrestrialTimeOf(chinaTime);
+  std::array<double, kBodyCount> longitudes = PositionsOf(ApparentPositions(terrestrialTime));
+  const double north = MeanLunarNode(terrestrialTime).longitude;
+  longitudes[NorthNode] = north;
+  longitudes[SouthNode] = north < 180 ? north + 180 : north - 180;
+  return longitudes;
+}
+
+std::array<double, kBodyCount> EphemerisPositionsFor(HouseMethod method, const ClockReading& chinaTime) {
+  return method == HouseMethod::Exact ? ExactEphemerisPositions(chinaTime) : EphemerisPositions(chinaTime);
 }

@@ -49,10 +49,16 @@ bool ReadFields(const std::string& line, int count, std::vector<int>& values) {
   return static_cast<int>(values.size()) == count;
 }
 
+// The calendar's years: the shipped tables and the years reckoned around them.
+bool InCalendarYears(int year) {
+  const ChineseCalendar calendar;
+  return year >= calendar.FirstYear() && year <= calendar.LastYear();
+}
+
 bool InCalendarRange(int year, int month, int day) {
   const ChineseCalendar calendar;
   SolarDate date{static_cast<int16_t>(year), static_cast<int16_t>(month), static_cast<int16_t>(day), 0, 0};
-  return year >= 1900 && year <= 2050 && month >= 1 && month <= 12 && day >= 1 && calendar.IsValidSolarDate(date);
+  return InCalendarYears(year) && month >= 1 && month <= 12 && day >= 1 && calendar.IsValidSolarDate(date);
 }
 
 // Each bad line is reported on stderr with its number and skipped; the exit
@@ -62,7 +68,7 @@ int RunLunar() {
   std::vector<int> v;
   return ForEachInputLine([&](const std::string& line, long lineNumber) {
     if (!ReadFields(line, 3, v) || !InCalendarRange(v[0], v[1], v[2])) {
-      std::fprintf(stderr, "line %ld: expected a date Y M D of 1900-2050: %s\n", lineNumber, line.c_str());
+      std::fprintf(stderr, "line %ld: expected a date Y M D of 1800-2200: %s\n", lineNumber, line.c_str());
       return false;
     }
     SolarDate date{static_cast<int16_t>(v[0]), static_cast<int16_t>(v[1]), static_cast<int16_t>(v[2]), 0, 0};
@@ -95,8 +101,8 @@ int RunSolar() {
 
 int RunTerms(const std::vector<std::string>& args) {
   int year = 0;
-  if (args.size() != 2 || !ParseInt(args[1], year) || year < 1900 || year > 2050) {
-    std::fprintf(stderr, "calendar terms: give a year of 1900-2050\n");
+  if (args.size() != 2 || !ParseInt(args[1], year) || !InCalendarYears(year)) {
+    std::fprintf(stderr, "calendar terms: give a year of 1800-2200\n");
     return 2;
   }
   const ChineseCalendar calendar;
@@ -126,7 +132,7 @@ int RunPillars(const std::vector<std::string>& args) {
   bool ok = rest.size() == 5;
   for (std::size_t i = 0; ok && i < 5; ++i) ok = ParseInt(rest[i], v[i]);
   if (!ok || !InCalendarRange(v[0], v[1], v[2]) || v[3] < 0 || v[3] > 23 || v[4] < 0 || v[4] > 59) {
-    std::fprintf(stderr, "calendar pillars: give Y M D h m of 1900-2050 [--by-terms]\n");
+    std::fprintf(stderr, "calendar pillars: give Y M D h m of 1800-2200 [--by-terms]\n");
     return 2;
   }
   const ChineseCalendar calendar;
@@ -147,9 +153,9 @@ int RunMonth(const std::vector<std::string>& args) {
   };
   int year = 0, month = 0, day = 1, scale = 1;
   std::string picturePath;
-  if (args.size() < 3 || !ParseInt(args[1], year) || !ParseInt(args[2], month) || year < 1900 || year > 2050 ||
-      month < 1 || month > 12)
-    return usage("give a year of 1900-2050 and a month 1-12");
+  if (args.size() < 3 || !ParseInt(args[1], year) || !ParseInt(args[2], month) || !InCalendarYears(year) || month < 1 ||
+      month > 12)
+    return usage("give a year of 1800-2200 and a month 1-12");
   bool dayGiven = false;
   for (std::size_t i = 3; i < args.size(); ++i) {
     const std::string& a = args[i];

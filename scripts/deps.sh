@@ -15,6 +15,9 @@ packages=(
   tzdata
   # The toolkit's file, colour, font and print dialogs in Chinese.
   qt6-translations-l10n
+  # Traditional characters (繁體) with Taiwan's and Hong Kong's wording; its
+  # data (s2twp, s2hk) comes with it in libopencc-data.
+  libopencc-dev
   # The style checks .ci/run makes before the tests.
   clang-format clang-tidy
 )

@@ -1,5 +1,6 @@
 #include "tools/DegMin.h"
 
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -22,7 +23,24 @@ double DegMinValue(bool negative, long long degrees, long long minutes) {
   return negative ? -v : v;
 }
 
+std::optional<double> ParseDecimalDegrees(std::string_view text) {
+  text = NumberText::TrimBlanks(text);
+  std::string_view digits = text;
+  if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
+  const std::size_t point = digits.find('.');
+  // Digits, one point, digits: no exponent, no "inf", nothing after.
+  if (point == std::string_view::npos || point == 0 || point + 1 >= digits.size() || digits.size() > 20)
+    return std::nullopt;
+  for (std::size_t i = 0; i < digits.size(); ++i)
+    if (i != point && (digits[i] < '0' || digits[i] > '9')) return std::nullopt;
+  double value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return text.front() == '-' ? -value : value;
+}
+
 std::optional<double> ParseDegMin(std::string_view text) {
+  if (std::optional<double> decimal = ParseDecimalDegrees(text)) return decimal;
   std::optional<DegMinTexts> parts = SplitDegMin(text);
   if (!parts) return std::nullopt;
   std::string_view degreeText = NumberText::TrimBlanks(parts->degrees);

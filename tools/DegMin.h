@@ -23,8 +23,15 @@ std::optional<DegMinTexts> SplitDegMin(std::string_view text);
 // against their own limits first.
 double DegMinValue(bool negative, long long degrees, long long minutes);
 
+// A coordinate in decimal degrees, as maps and web pages give them: "116.4",
+// "-73.98", "+39.9042", blanks around allowed. A decimal point with a digit
+// on each side is what tells it from D:M; a bare "120" is neither. nullopt
+// for anything else; no range is checked.
+std::optional<double> ParseDecimalDegrees(std::string_view text);
+
 // "D:M" -> degrees. Both parts are decimal integers (blanks around them are
 // allowed); nullopt when the text has no ":" or a part is not an integer.
+// A decimal coordinate (ParseDecimalDegrees) is read as well.
 std::optional<double> ParseDegMin(std::string_view text);
 
 // A coordinate in whole degrees and minutes, the minutes rounded half down

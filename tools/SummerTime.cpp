@@ -1,6 +1,7 @@
 #include "tools/SummerTime.h"
 
 #include "platform/CivilTime.h"
+#include "platform/Clock.h"
 #include "tools/PlaceChoice.h"
 
 namespace {
@@ -10,6 +11,11 @@ constexpr std::string_view kXinjiangZone = "Asia/Urumqi";
 // 新疆时间 when the database has no answer.
 constexpr int kXinjiangHours = 6;
 constexpr int kBeijingHours = 8;
+
+// "UTC+9", or "夏令时UTC+10" for a summer clock.
+std::string ClockName(const ClockInForce& clock) {
+  return (clock.summerTime ? "夏令时" : "") + UtcOffsetSecondsText(clock.offsetSeconds);
+}
 
 SolarDate MinutesEarlier(const SolarDate& date, int minutes) {
   const ClockReading r =
@@ -43,10 +49,34 @@ std::string_view ProvinceTimeZone(int province) {
   return "Asia/Shanghai";
 }
 
+std::string_view StateTimeZone(const BirthTimeState& state) {
+  return state.timeZone.empty() ? ProvinceTimeZone(state.province) : std::string_view(state.timeZone);
+}
+
+UtcOffset ChosenOffset(const BirthTimeState& state) {
+  return state.offset ? *state.offset : UtcOffset::OfHours(ZoneHours(state.zoneIndex));
+}
+
+namespace {
+
+long long TodayFromClock() {
+  const LocalDateTime now = Clock::Now();
+  // The local clock read as UTC: hours off at most, which does not matter
+  // for which standard time a place keeps today.
+  return MinutesFromCivil(ClockReading{now.year, now.month, now.day, now.hour, now.minute}) * 60;
+}
+
+}  // namespace
+
+BirthTimeAdvisor::BirthTimeAdvisor(const TimeZoneRules& rules, long long todayUtcSeconds)
+    : rules_(rules), todayUtcSeconds_(todayUtcSeconds) {}
+
+BirthTimeAdvisor::BirthTimeAdvisor(const TimeZoneRules& rules) : BirthTimeAdvisor(rules, TodayFromClock()) {}
+
 bool BirthTimeAdvisor::ShowsSubtraction(const BirthTimeState& state) const {
   // Another city of the same region keeps the same clocks.
-  return after_ && state.moment == after_->moment && state.zoneIndex == after_->zoneIndex &&
-         ProvinceTimeZone(state.province) == ProvinceTimeZone(after_->province);
+  return after_ && state.moment == after_->moment && ChosenOffset(state) == ChosenOffset(*after_) &&
+         StateTimeZone(state) == StateTimeZone(*after_);
 }
 
 std::optional<SolarDate> BirthTimeAdvisor::ToSolar(const PanelMoment& m) const {
@@ -87,18 +117,45 @@ std::optional<PanelMoment> BirthTimeAdvisor::FromSolar(const SolarDate& date, bo
   return m;
 }
 
-int BirthTimeAdvisor::SummerTimeMinutes(const BirthTimeState& state) const {
-  const std::string_view zone = ProvinceTimeZone(state.province);
+LocalTimeInZone BirthTimeAdvisor::ClocksAt(const BirthTimeState& state) const {
+  const std::string_view zone = StateTimeZone(state);
   const std::optional<SolarDate> solar = ToSolar(state.moment);
-  if (zone.empty() || !solar) return 0;
-  const std::optional<ZoneClockInfo> info =
-      rules_.At(zone, solar->year, solar->month, solar->day, solar->hour, solar->minute);
-  if (!info || !info->summerTime) return 0;
-  // Only when the zone list shows the region's standard time: with the
-  // summer-time zone chosen (东九区 for Beijing summer time) all is said.
-  if (info->standardOffsetSeconds != ZoneHours(state.zoneIndex) * 3600) return 0;
-  const int ahead = info->utcOffsetSeconds - info->standardOffsetSeconds;
-  return ahead > 0 ? ahead / 60 : 0;
+  if (zone.empty() || !solar) return {};
+  return ResolveLocalTime(rules_, zone,
+                          ClockReading{solar->year, solar->month, solar->day, solar->hour, solar->minute});
+}
+
+std::optional<BirthTimeAdvisor::ClockFinding> BirthTimeAdvisor::FindClock(const BirthTimeState& state) const {
+  const LocalTimeInZone t = ClocksAt(state);
+  if (t.kind == LocalTimeKind::Unknown || t.clocks.empty()) return std::nullopt;
+  const int chosen = ChosenOffset(state).Minutes() * 60;
+  // Only when the panel shows the place's usual standard time or its
+  // standard time of that day: any other zone was chosen knowingly.
+  const std::optional<ClockInForce> today = ClockAtInstant(rules_, StateTimeZone(state), todayUtcSeconds_);
+  bool standardChosen = today && today->standardOffsetSeconds == chosen;
+  for (const ClockInForce& c : t.clocks) standardChosen = standardChosen || c.standardOffsetSeconds == chosen;
+  if (!standardChosen) return std::nullopt;
+
+  switch (t.kind) {
+    case LocalTimeKind::Unique: {
+      const ClockInForce& clock = t.clocks[0];
+      if (clock.offsetSeconds == chosen) return std::nullopt;
+      if (clock.summerTime && clock.standardOffsetSeconds == chosen && clock.offsetSeconds > chosen)
+        return ClockFinding{TimeNoticeKind::SummerTime, clock, clock, clock.offsetSeconds - chosen};
+      return ClockFinding{TimeNoticeKind::OtherClock, clock, clock, 0};
+    }
+    case LocalTimeKind::Ambiguous: {
+      // Read as the later clock, the one chosen; the earlier one ran ahead.
+      const ClockInForce &earlier = t.clocks[0], &later = t.clocks[1];
+      if (later.offsetSeconds != chosen || earlier.offsetSeconds <= chosen) return std::nullopt;
+      return ClockFinding{TimeNoticeKind::AmbiguousTime, earlier, later, earlier.offsetSeconds - chosen};
+    }
+    case LocalTimeKind::Skipped:
+      return ClockFinding{TimeNoticeKind::SkippedTime, t.clocks[1], t.clocks[0], 0};
+    case LocalTimeKind::Unknown:
+      break;
+  }
+  return std::nullopt;
 }
 
 std::optional<int> BirthTimeAdvisor::XinjiangHours(const BirthTimeState& state) const {
@@ -111,7 +168,7 @@ std::optional<int> BirthTimeAdvisor::XinjiangHours(const BirthTimeState& state) 
         info->standardOffsetSeconds < 12 * 3600)
       hours = info->standardOffsetSeconds / 3600;
   }
-  if (ZoneHours(state.zoneIndex) == hours) return std::nullopt;
+  if (ChosenOffset(state).Minutes() == hours * 60) return std::nullopt;
   return hours;
 }
 
@@ -120,9 +177,33 @@ std::vector<TimeNotice> BirthTimeAdvisor::Notices(const BirthTimeState& state) c
   if (ShowsSubtraction(state)) {
     notices.push_back(
         {TimeNoticeKind::SummerTimeSubtracted, "已按标准时间：钟表时间减去了夏令时提前的时间", "恢复钟表时间"});
-  } else if (const int minutes = SummerTimeMinutes(state); minutes > 0) {
-    notices.push_back({TimeNoticeKind::SummerTime, "该时间处于夏令时，钟表比标准时间快" + DurationText(minutes),
-                       "减去" + DurationText(minutes)});
+  } else if (const std::optional<ClockFinding> f = FindClock(state)) {
+    const int minutes = f->subtractSeconds / 60;
+    switch (f->kind) {
+      case TimeNoticeKind::SummerTime:
+        notices.push_back(
+            {f->kind, "该时间处于夏令时，钟表比标准时间快" + DurationText(minutes), "减去" + DurationText(minutes)});
+        break;
+      case TimeNoticeKind::OtherClock:
+        notices.push_back({f->kind,
+                           "当时当地钟表用" + ClockName(f->clock) + "，不是所选的" + ChosenOffset(state).Text(),
+                           "时区改为" + UtcOffsetSecondsText(f->clock.offsetSeconds)});
+        break;
+      case TimeNoticeKind::AmbiguousTime:
+        notices.push_back({f->kind,
+                           "该时间在夏令时结束那天出现了两次：先是" + ClockName(f->clock) + "，后是" +
+                               ClockName(f->other) + "；现按后者计算",
+                           "按夏令时减去" + DurationText(minutes)});
+        break;
+      case TimeNoticeKind::SkippedTime:
+        notices.push_back(
+            {f->kind,
+             "当地钟表在这一天从" + ClockName(f->other) + "拨到" + ClockName(f->clock) + "，跳过了这个时间，它并不存在",
+             ""});
+        break;
+      default:
+        break;
+    }
   }
   if (const std::optional<int> hours = XinjiangHours(state)) {
     const std::string zone = ZoneName(*hours);
@@ -136,10 +217,12 @@ std::vector<TimeNotice> BirthTimeAdvisor::Notices(const BirthTimeState& state) c
 
 BirthTimeState BirthTimeAdvisor::Apply(TimeNoticeKind kind, const BirthTimeState& state) {
   switch (kind) {
-    case TimeNoticeKind::SummerTime: {
-      const int minutes = SummerTimeMinutes(state);
+    case TimeNoticeKind::SummerTime:
+    case TimeNoticeKind::AmbiguousTime: {
+      const std::optional<ClockFinding> f = FindClock(state);
       const std::optional<SolarDate> solar = ToSolar(state.moment);
-      if (minutes <= 0 || !solar) return state;
+      if (!f || f->kind != kind || !solar) return state;
+      const int minutes = f->subtractSeconds / 60;
       const std::optional<PanelMoment> earlier = FromSolar(MinutesEarlier(*solar, minutes), state.moment.lunar);
       if (!earlier) return state;
       BirthTimeState after = state;
@@ -160,8 +243,22 @@ BirthTimeState BirthTimeAdvisor::Apply(TimeNoticeKind kind, const BirthTimeState
       if (!hours) return state;
       BirthTimeState after = state;
       after.zoneIndex = *hours;  // east zones: the index is the hours
+      after.offset.reset();
       return after;
     }
+    case TimeNoticeKind::OtherClock: {
+      const std::optional<ClockFinding> f = FindClock(state);
+      if (!f || f->kind != kind) return state;
+      // The database's offset in whole minutes (a few early ones have seconds).
+      const std::optional<UtcOffset> offset = UtcOffset::FromMinutes(f->clock.offsetSeconds / 60);
+      if (!offset) return state;
+      BirthTimeState after = state;
+      after.zoneIndex = ZoneIndexOfHours(offset->NearestListHours());
+      after.offset = offset->FitsZoneList() ? std::nullopt : offset;
+      return after;
+    }
+    case TimeNoticeKind::SkippedTime:
+      return state;
   }
   return state;
 }

@@ -178,12 +178,18 @@ TEST(BuiltInTables, RowsHaveTheirFormatForEveryYear) {
       EXPECT_TRUE(mid.day >= 18 && mid.day <= 24 && mid.hour < 24 && mid.minute < 60) << Text(mid);
     }
   }
+  // Past the tables the terms are reckoned, within 1800-2200.
   SolarDate untouched = Solar(1, 2, 3, 4, 5), out = untouched;
-  EXPECT_FALSE(calendar.SolarTerm(1898, 12, 1, out));
-  EXPECT_FALSE(calendar.SolarTerm(2052, 1, 1, out));
-  EXPECT_FALSE(calendar.SolarTerm(2051, 4, 1, out));
-  EXPECT_FALSE(calendar.SolarTerm(2051, 1, 2, out));
+  EXPECT_FALSE(calendar.SolarTerm(1799, 12, 1, out));
+  EXPECT_FALSE(calendar.SolarTerm(2201, 1, 1, out));
   EXPECT_EQ(Text(out), Text(untouched));
+  ChineseCalendar tablesOnly(tables);
+  EXPECT_FALSE(tablesOnly.SolarTerm(1898, 12, 1, out));
+  EXPECT_FALSE(tablesOnly.SolarTerm(2051, 4, 1, out));
+  EXPECT_FALSE(tablesOnly.SolarTerm(2051, 1, 2, out));
+  EXPECT_EQ(Text(out), Text(untouched));
+  ASSERT_TRUE(calendar.SolarTerm(2051, 4, 1, out));
+  EXPECT_EQ(out.month, 4);
 }
 
 // The old 1900 row is 49-66 minutes late throughout (the true moments written
@@ -311,8 +317,8 @@ TEST(BuiltInTables, LunarToSolarRefusesWithTheUsersMessage) {
     bool leap;
     const char* message;
   } cases[] = {
-      {Lunar(1899, 12, 1), false, "农历年在1900-2050之间！"},
-      {Lunar(2051, 1, 1), false, "农历年在1900-2050之间！"},
+      {Lunar(1799, 12, 1), false, "农历年在1800-2200之间！"},
+      {Lunar(2201, 1, 1), false, "农历年在1800-2200之间！"},
       {Lunar(1990, 1, 31), false, "不存在这个日期,请重新输入！"},
       {Lunar(1900, 1, 30), false, "不存在这个日期,请重新输入！"},  // 1900's first month is small
       {Lunar(1900, 8, 30), true, "不存在这个日期,请重新输入！"},
@@ -330,6 +336,10 @@ TEST(BuiltInTables, LunarToSolarRefusesWithTheUsersMessage) {
   SolarDate out{};
   std::string message;
   EXPECT_TRUE(calendar.LunarToSolar(Lunar(2001, 4, 1), true, out, message));
+  // A calendar of the tables alone keeps their years.
+  const ChineseCalendar tablesOnly(BuiltInCalendarTables());
+  EXPECT_FALSE(tablesOnly.LunarToSolar(Lunar(1899, 12, 1), false, out, message));
+  EXPECT_EQ(message, "农历年在1900-2050之间！");
 }
 
 // --- Arithmetic and names ----------------------------------------------------

@@ -66,8 +66,8 @@ TEST(MonthGrid, LeapMonthsFirstMonthsAndTheRange) {
     MonthGridRequest request;
     Message refusal;
   } refused[] = {
-      {Request(1899, 12, 1), {"年份在1900-2050之间", "年份不对", MessageIcon::Error}},
-      {Request(2051, 1, 1), {"年份在1900-2050之间", "年份不对", MessageIcon::Error}},
+      {Request(1799, 12, 1), {"年份在1800-2200之间", "年份不对", MessageIcon::Error}},
+      {Request(2201, 1, 1), {"年份在1800-2200之间", "年份不对", MessageIcon::Error}},
       {Request(2001, 2, 29), {"不存在这个日期，请重新输入！", "日期不对", MessageIcon::Information}},
       {Request(2000, 4, 31), {"不存在这个日期，请重新输入！", "日期不对", MessageIcon::Information}},
   };

@@ -61,6 +61,12 @@ TEST(BirthEntry, RefusalsInTheirOrder) {
       {"lon", "180:00", {"经度在-180至180之间，纬度在-90至90之间", "数据无效", MessageIcon::Error}, BirthField::None},
       {"lon", "-180:00", {"经度在-180至180之间，纬度在-90至90之间", "数据无效", MessageIcon::Error}, BirthField::None},
       {"lat", "90:00", {"经度在-180至180之间，纬度在-90至90之间", "数据无效", MessageIcon::Error}, BirthField::None},
+      // Decimal degrees go through the same checks.
+      {"lon", "116.", {kFormat, "格式错误", MessageIcon::Error}, BirthField::Longitude},
+      {"lon", "181.5", {"经度在-180至180之间", "经度错误", MessageIcon::Error}, BirthField::Longitude},
+      {"lat", "-90.25", {"经度在-180至180之间，纬度在-90至90之间", "数据无效", MessageIcon::Error}, BirthField::None},
+      {"lat", "-91.0", {"纬度在-90至90之间", "纬度错误", MessageIcon::Error}, BirthField::Latitude},
+      {"lon", "180.0", {"经度在-180至180之间，纬度在-90至90之间", "数据无效", MessageIcon::Error}, BirthField::None},
   };
   for (const auto& c : cases) {
     BirthPanelInput in = Panel();
@@ -106,6 +112,9 @@ TEST(BirthEntry, FillsTheBirthFromThePanel) {
       {"-0:30", "0:30", -0.5f, 0.5f},
       {"179:59", "89:59", 179 + 59 / 60.0f, 89 + 59 / 60.0f},
       {" 117:48", "25:42", 117.8f, 25.7f},
+      {"116.4", "39.9", 116.4f, 39.9f},
+      {"-73.98", "40.75", -73.98f, 40.75f},
+      {"179.99", "-89.5", 179.99f, -89.5f},
   };
   for (const auto& c : cases) {
     BirthPanelInput in = Panel();

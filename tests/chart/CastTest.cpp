@@ -111,10 +111,10 @@ TEST_F(Cast, ALunarBirthIsConvertedByTheCalendar) {
   EXPECT_EQ(engine.ReferenceTime(), (ClockReading{1985, 8, 20, 9, 30}));
 
   // A date the calendar refuses fails with the calendar's own words.
-  birth.year = 1800;
+  birth.year = 1799;
   SolarDate unused{};
   std::string message;
-  ASSERT_FALSE(calendar.LunarToSolar(LunarDate{1800, birth.month, birth.day, 9, 30, birth.leapMonth},
+  ASSERT_FALSE(calendar.LunarToSolar(LunarDate{1799, birth.month, birth.day, 9, 30, birth.leapMonth},
                                      birth.leapMonth != 0, unused, message));
   EXPECT_FALSE(engine.CastNatal(birth));
   EXPECT_EQ(engine.ErrorText(), message);

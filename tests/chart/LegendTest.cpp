@@ -1,6 +1,7 @@
 // The legend's texts and places, and the aspect grid.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -211,6 +212,28 @@ TEST_F(Legend, TheAspectGridIsSymmetric) {
   for (const auto& line : Canvas().OpsOf(RecordingCanvas::Kind::Line))
     if (line.pen == Colors::kBlack && line.x1 >= 324 && line.y1 >= 278) ++gridLines;
   EXPECT_EQ(gridLines, 24);
+}
+
+TEST_F(Legend, TheExactMethodsGridJudgesTheTrueSeparation) {
+  // The Moon opposite Venus 4°16' short of 180°: the exact method's grid and
+  // aspects have it, the classic one's whole degrees (175 < 176) do not.
+  Longitudes l = QuietPositions();
+  l[Moon] = 270.7143;
+  l[Venus] = 94.9792;
+  UsePositions(l);
+  engine.OverrideHouses(HouseMethod::Exact, std::nullopt);
+  ASSERT_TRUE(engine.CastNatal(SampleBirth()));
+  EXPECT_EQ(CellText(Canvas(), 1 + Moon, 1 + Venus), "冲");
+  EXPECT_EQ(CellText(Canvas(), 1 + Venus, 1 + Moon), "冲");
+  EXPECT_NE(std::find(engine.Aspects().begin(), engine.Aspects().end(), AspectPair{Moon, Venus, 4}),
+            engine.Aspects().end());
+
+  Canvas().Clear();
+  engine.OverrideHouses(HouseMethod::Classic, std::nullopt);
+  ASSERT_TRUE(engine.CastNatal(SampleBirth()));
+  EXPECT_EQ(CellText(Canvas(), 1 + Moon, 1 + Venus), "");
+  EXPECT_EQ(std::find(engine.Aspects().begin(), engine.Aspects().end(), AspectPair{Moon, Venus, 4}),
+            engine.Aspects().end());
 }
 
 }  // namespace

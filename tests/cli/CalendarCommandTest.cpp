@@ -17,8 +17,13 @@ TEST(CalendarCommand, ConversionsTermsAndPillars) {
       {{"solar"}, "1984 1 1 0\n1900 8 1 1\n", 0, "1984 2 2\n1900 9 24\n"},
       {{"pillars", "1984", "2", "4", "23", "19", "--by-terms"}, "", 0, "甲子年 丙寅月 己巳日 甲子时 鼠\t1 3 6 1 1\n"},
       // Bad lines are reported on standard error and skipped.
-      {{"lunar"}, "1899 12 31\n2000 2 30\nabc\n", 1, ""},
-      {{"terms", "1899"}, "", 2, ""},
+      {{"lunar"}, "1799 12 31\n2000 2 30\nabc\n", 1, ""},
+      {{"terms", "1799"}, "", 2, ""},
+      {{"terms", "2201"}, "", 2, ""},
+      // The years around the shipped tables are reckoned: 1850's new year,
+      // its leap eighth month, a moment of 2150 (pillars as lunar-javascript gives them).
+      {{"lunar"}, "1850 2 12\n1851 9 25\n", 0, "1850 2 12\t1850 1 1 0\n1851 9 25\t1851 8 1 1\n"},
+      {{"pillars", "2150", "2", "4", "12", "0"}, "", 0, "庚戌年 戊寅月 己亥日 庚午时 狗\t47 15 36 7 11\n"},
       {{"pillars", "1984", "2"}, "", 2, ""},
       {{"moon"}, "", 2, ""},
   };
@@ -45,7 +50,7 @@ TEST(CalendarCommand, MonthGridAndItsPicture) {
   EXPECT_EQ(lines[20], "2000-01-21\t星期五\t21 大寒\t十二月十五");
   EXPECT_EQ(RunCli({"calendar", "month", "1900", "9"}).Lines()[23], "1900-09-24\t星期一\t24\t闰八月初一");
 
-  for (const std::vector<std::string>& bad : {std::vector<std::string>{"2051", "1"},
+  for (const std::vector<std::string>& bad : {std::vector<std::string>{"2201", "1"},
                                               {"2000", "13"},
                                               {"2000"},
                                               {"2000", "2", "--day", "30"},

@@ -22,13 +22,22 @@ TEST(Coordinates, ParseDegMinReadsIntegersOnly) {
   for (Case c :
        {Case{"120:00", 120.0}, Case{"117:48", 117.8}, Case{"-73:30", -73.5}, Case{"-0:30", -0.5}, Case{"0:30", 0.5},
         Case{"25:42", 25.7}, Case{":30", std::nullopt}, Case{"12:", std::nullopt}, Case{"12", std::nullopt},
-        Case{"12:3x", std::nullopt}, Case{"1.5:3", std::nullopt}, Case{"abc", std::nullopt}}) {
+        Case{"12:3x", std::nullopt}, Case{"1.5:3", std::nullopt}, Case{"abc", std::nullopt},
+        // Decimal degrees, as maps give them.
+        Case{"116.4", 116.4}, Case{"-73.98", -73.98}, Case{" +39.9042 ", 39.9042}, Case{"-0.5", -0.5},
+        Case{"116.", std::nullopt}, Case{".5", std::nullopt}, Case{"1e2.5", std::nullopt}, Case{"1.5.3", std::nullopt},
+        Case{"--1.5", std::nullopt}, Case{"nan.0", std::nullopt}}) {
     std::optional<double> v = ParseDegMin(c.text);
     ASSERT_EQ(v.has_value(), c.degrees.has_value()) << c.text;
     if (v) {
       EXPECT_NEAR(*v, *c.degrees, 1e-12) << c.text;
     }
   }
+}
+
+TEST(Coordinates, DecimalDegreesAreShownBackAsDegreesAndMinutes) {
+  EXPECT_EQ(FormatDegMin(*ParseDegMin("116.4")), "116:24");
+  EXPECT_EQ(FormatDegMin(*ParseDegMin("-73.98")), "-73:59");  // 58.8′, to the nearest minute
 }
 
 TEST(Coordinates, FormatDegMinWritesWholeMinutes) {

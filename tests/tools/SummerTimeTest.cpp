@@ -5,6 +5,7 @@
 #include <map>
 #include <tuple>
 
+#include "platform/CivilTime.h"
 #include "tools/PlaceChoice.h"
 
 namespace {
@@ -38,7 +39,31 @@ class TableRules : public TimeZoneRules {
       }
     return info;
   }
+
+  std::optional<ZoneClockInfo> AtInstant(std::string_view zone, long long utcSeconds) const override {
+    auto it = zones.find(zone);
+    if (it == zones.end()) return std::nullopt;
+    const int standard = it->second.standardHours * 3600;
+    ZoneClockInfo info{standard, standard, false};
+    // The periods' ends are summer clock readings, an hour ahead of standard.
+    const ClockReading r = CivilFromMinutes((utcSeconds + standard) / 60);
+    const long long at = MinutesFromCivil(r);
+    for (const Period& p : it->second.summers) {
+      const auto minutes = [](const std::tuple<int, int, int, int, int>& t) {
+        return MinutesFromCivil(
+            ClockReading{std::get<0>(t), std::get<1>(t), std::get<2>(t), std::get<3>(t), std::get<4>(t)});
+      };
+      if (minutes(p.from) <= at && at < minutes(p.to) - 60) {
+        info.summerTime = true;
+        info.utcOffsetSeconds += 3600;
+      }
+    }
+    return info;
+  }
 };
+
+// Today, for the places' usual standard time.
+constexpr long long kToday = 1735689600;  // 2025-01-01 00:00 UTC
 
 int Province(const char* name) {
   const auto& names = PlaceChoice::ProvinceNames();
@@ -46,7 +71,11 @@ int Province(const char* name) {
 }
 
 BirthTimeState State(const char* province, int zone, PanelMoment moment) {
-  return BirthTimeState{moment, Province(province), zone};
+  BirthTimeState state;
+  state.moment = moment;
+  state.province = Province(province);
+  state.zoneIndex = zone;
+  return state;
 }
 
 PanelMoment Solar(int y, int mo, int d, int h, int mi) { return PanelMoment{y, mo, d, h, mi, false, false}; }
@@ -74,7 +103,7 @@ TEST(SummerTime, ProvincesKeepTheirRegionsClocks) {
 
 TEST(SummerTime, NoticesFollowTheDateThePlaceAndTheZone) {
   TableRules rules;
-  BirthTimeAdvisor advisor(rules);
+  BirthTimeAdvisor advisor(rules, kToday);
   struct Case {
     const char* what;
     BirthTimeState state;
@@ -86,7 +115,10 @@ TEST(SummerTime, NoticesFollowTheDateThePlaceAndTheZone) {
   for (const Case& c : {
            Case{"Beijing summer 1988", State("北京市", kEast8, Solar(1988, 7, 1, 10, 0)), {K::SummerTime}},
            Case{"the same, entered as a lunar date", State("北京市", kEast8, lunarMoment), {K::SummerTime}},
-           Case{"the first summer-time minute", State("上海市", kEast8, Solar(1988, 4, 10, 2, 0)), {K::SummerTime}},
+           Case{"the first summer-time minute", State("上海市", kEast8, Solar(1988, 4, 10, 3, 0)), {K::SummerTime}},
+           Case{"the hour the clocks skipped", State("上海市", kEast8, Solar(1988, 4, 10, 2, 0)), {K::SkippedTime}},
+           Case{"the hour that came twice", State("上海市", kEast8, Solar(1988, 9, 11, 1, 30)), {K::AmbiguousTime}},
+           Case{"... with the summer zone chosen", State("上海市", kEast9, Solar(1988, 9, 11, 1, 30)), {}},
            Case{"the clocks are back", State("北京市", kEast8, Solar(1988, 9, 11, 2, 0)), {}},
            Case{"1985 kept no summer time", State("北京市", kEast8, Solar(1985, 7, 1, 10, 0)), {}},
            Case{"the summer zone is chosen", State("北京市", kEast9, Solar(1988, 7, 1, 10, 0)), {}},
@@ -105,7 +137,7 @@ TEST(SummerTime, NoticesFollowTheDateThePlaceAndTheZone) {
 
 TEST(SummerTime, TheNoticesSayWhatToDo) {
   TableRules rules;
-  BirthTimeAdvisor advisor(rules);
+  BirthTimeAdvisor advisor(rules, kToday);
   const auto summer = advisor.Notices(State("北京市", kEast8, Solar(1988, 7, 1, 10, 0)));
   ASSERT_EQ(summer.size(), 1u);
   EXPECT_EQ(summer[0].text, "该时间处于夏令时，钟表比标准时间快1小时");
@@ -118,7 +150,7 @@ TEST(SummerTime, TheNoticesSayWhatToDo) {
 
 TEST(SummerTime, TheActionSubtractsTheHourAndCanBeUndone) {
   TableRules rules;
-  BirthTimeAdvisor advisor(rules);
+  BirthTimeAdvisor advisor(rules, kToday);
   const BirthTimeState clock = State("北京市", kEast8, Solar(1988, 7, 1, 10, 0));
   const BirthTimeState standard = advisor.Apply(K::SummerTime, clock);
   EXPECT_EQ(standard, State("北京市", kEast8, Solar(1988, 7, 1, 9, 0)));
@@ -138,7 +170,7 @@ TEST(SummerTime, TheActionSubtractsTheHourAndCanBeUndone) {
 
 TEST(SummerTime, SubtractingCrossesMidnightInEitherCalendar) {
   TableRules rules;
-  BirthTimeAdvisor advisor(rules);
+  BirthTimeAdvisor advisor(rules, kToday);
   EXPECT_EQ(advisor.Apply(K::SummerTime, State("北京市", kEast8, Solar(1988, 7, 1, 0, 30))).moment,
             Solar(1988, 6, 30, 23, 30));
   EXPECT_EQ(advisor.Apply(K::SummerTime, State("北京市", kEast8, Solar(1988, 5, 1, 0, 0))).moment,
@@ -154,7 +186,7 @@ TEST(SummerTime, SubtractingCrossesMidnightInEitherCalendar) {
 
 TEST(SummerTime, XinjiangsActionChoosesXinjiangTime) {
   TableRules rules;
-  BirthTimeAdvisor advisor(rules);
+  BirthTimeAdvisor advisor(rules, kToday);
   const BirthTimeState after = advisor.Apply(K::XinjiangTime, State("新疆", kEast8, Solar(1985, 7, 1, 10, 0)));
   EXPECT_EQ(after.zoneIndex, kEast6);
   EXPECT_EQ(after.moment, Solar(1985, 7, 1, 10, 0));
