@@ -59,9 +59,10 @@
 namespace {
 
 // A section title as the list shows it: the report's heading without its
-// closing ":".
+// closing "：".
 QString SectionTitle(std::string_view heading) {
-  if (heading.ends_with(':')) heading.remove_suffix(1);
+  constexpr std::string_view kColon = "：";
+  if (heading.ends_with(kColon)) heading.remove_suffix(kColon.size());
   return Q(heading);
 }
 
@@ -184,10 +185,12 @@ QWidget* MainWindow::BuildReportPage() {
   hint->setStyleSheet("color: green;");
   row->addWidget(hint);
 
-  // One line of section titles, side by side.
+  // The section titles side by side, on two lines: the reading of the chart
+  // has too many sections for one.
   sectionList_ = new QListWidget(page);
   sectionList_->setFlow(QListView::LeftToRight);
-  sectionList_->setWrapping(false);
+  sectionList_->setWrapping(true);
+  sectionList_->setResizeMode(QListView::Adjust);
   sectionList_->setUniformItemSizes(true);
   sectionList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   sectionList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -246,7 +249,7 @@ void MainWindow::Open() {
     columnWidth = std::max(columnWidth, sectionList_->fontMetrics().horizontalAdvance(sectionList_->item(i)->text()));
   const int rowHeight = sectionList_->sizeHintForRow(0);
   sectionList_->setGridSize(QSize(columnWidth + 12, rowHeight));
-  sectionList_->setFixedHeight(rowHeight + 2 * sectionList_->frameWidth() + 2);
+  sectionList_->setFixedHeight(2 * rowHeight + 2 * sectionList_->frameWidth() + 2);
 
   const LocalDateTime now = WithinPanelYears(Clock::Now());
   panel_->ShowMoment(now);

@@ -1,8 +1,11 @@
-// The report of one chart: the chart summary's facts (the minutes to the next
-// ascendant sign are found by stepping the sidereal angle) and the whole text.
+// The report of one chart: the facts a reading stands on (balance,
+// dignities, rulers, patterns), the chart summary's facts (the minutes to
+// the next ascendant sign are found by stepping the sidereal angle) and the
+// whole text with its reading and bridges.
 #include <benchmark/benchmark.h>
 
 #include "chart/ChartEngine.h"
+#include "chart/ChartFacts.h"
 #include "chart/ChartSummary.h"
 #include "chart/Report.h"
 #include "platform/RichText.h"
@@ -28,6 +31,12 @@ const Chart& SampleChart() {
   }();
   return chart;
 }
+
+void BM_FindChartFacts(benchmark::State& state) {
+  const Chart& chart = SampleChart();
+  for (auto _ : state) benchmark::DoNotOptimize(FindChartFacts(chart));
+}
+BENCHMARK(BM_FindChartFacts)->Unit(benchmark::kMicrosecond);
 
 void BM_SummarizeChart(benchmark::State& state) {
   const Chart& chart = SampleChart();

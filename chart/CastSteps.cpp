@@ -26,6 +26,14 @@ bool ExistingDate(const ChineseCalendar& calendar, const SolarDate& date) {
 
 bool ExistingClockTime(int hour, int minute) { return hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59; }
 
+// The local apparent solar time of a UTC+8 clock reading at an east
+// longitude: four minutes of time for each degree from the 120° meridian,
+// plus the equation of time.
+ClockReading TrueSolarTime(const ClockReading& referenceTime, double longitude) {
+  const double shift = 4.0 * (longitude - 120.0) + EquationOfTimeAt(referenceTime);
+  return ShiftedByMinutes(referenceTime, static_cast<long long>(std::floor(shift + 0.5)));
+}
+
 BodyPosition Placed(double longitude) {
   BodyPosition body;
   body.longitude = NormalizedLongitude(longitude);
@@ -137,6 +145,14 @@ bool PrepareBirthTime(const BirthData& input, const ChineseCalendar& calendar, B
     return false;
   }
   t.lunarDate = calendar.SolarToLunar(lunarDay);
+  t.trueSolarTime = TrueSolarTime(t.referenceTime, b.longitude);
+  t.trueSolarLunarDate = t.lunarDate;
+  const ClockReading& solar = t.trueSolarTime;
+  SolarDate solarDay{static_cast<std::int16_t>(solar.year), static_cast<std::int16_t>(solar.month),
+                     static_cast<std::int16_t>(solar.day), static_cast<std::int16_t>(solar.hour),
+                     static_cast<std::int16_t>(solar.minute)};
+  if (solarDay.hour == 23) calendar.NextDay(solarDay);
+  if (solarDay.year >= 1900 && solarDay.year <= 2050) t.trueSolarLunarDate = calendar.SolarToLunar(solarDay);
   out = std::move(t);
   return true;
 }

@@ -25,6 +25,12 @@ struct BirthTimes {
   // The lunar date of the local clock date; from 23:00 on, of the next day,
   // since the Chinese day begins at 23:00.
   LunarDate lunarDate{};
+  // The local apparent (true) solar time of the same instant, by which the
+  // houses are reckoned: the clock corrected for the longitude and the
+  // equation of time. It may fall on another date than the clock.
+  ClockReading trueSolarTime;
+  // The lunar date of the true solar time by the same 23:00 rule.
+  LunarDate trueSolarLunarDate{};
 };
 
 struct Chart {

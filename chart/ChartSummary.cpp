@@ -4,6 +4,10 @@
 #include <cmath>
 
 #include "chart/Houses.h"
+#include "chart/ReportHeadings.h"
+#include "chart/ReportIds.h"
+#include "chart/ReportPhrases.h"
+#include "chart/ReportTexts.h"
 #include "platform/TextCatalogue.h"
 
 const std::array<std::string_view, 12> kHouseNames = {"第一宫（命宫）",   "第二宫（财帛宫）",   "第三宫（兄弟宫）",
@@ -16,33 +20,7 @@ const std::array<std::string_view, 4> kAngleNames = {"上升点", "下降点", "
 
 namespace {
 
-// Ids of the summary texts (the 5000 range of the catalogue).
-constexpr int kSunKeywordId = 5000;        // + sign
-constexpr int kMoonKeywordId = 5020;       // + sign
-constexpr int kAscendantKeywordId = 5040;  // + sign
-constexpr int kSunMoonSameSignId = 5060;
-constexpr int kSunMoonSameElementId = 5061;
-constexpr int kSunMoonSupportingId = 5062;
-constexpr int kSunMoonTensionId = 5063;
-constexpr int kAscendantLikeSunId = 5064;
-constexpr int kAscendantUnlikeSunId = 5065;
-constexpr int kDominantElementId = 5100;   // + element
-constexpr int kMissingElementId = 5110;    // + element
-constexpr int kDominantModalityId = 5120;  // + modality
-constexpr int kMissingModalityId = 5130;   // + modality
-constexpr int kNoDominantElementId = 5140;
-constexpr int kNoDominantModalityId = 5141;
-constexpr int kHouseTopicId = 5200;     // + house
-constexpr int kPlanetKeywordId = 5220;  // + body
-constexpr int kPlanetOnAngleId = 5240;  // + angle
-constexpr int kNoPlanetOnAngleId = 5244;
-constexpr int kClosestAspectsNoteId = 5260;
-constexpr int kNoAspectId = 5261;
-constexpr int kNearBoundaryId = 5300;  // + SensitivePoint
-constexpr int kAscendantSensitiveId = 5310;
-constexpr int kAscendantSteadyId = 5311;
-constexpr int kAscendantUnsteadyId = 5312;
-constexpr int kLateZiHourId = 5320;
+using namespace ReportIds;
 
 // The sidereal angle turns once in a sidereal day: 360.9856° per 1,440 minutes
 // of clock time.
@@ -79,13 +57,14 @@ BoundaryPoint BoundaryOf(SensitivePoint point, double longitude) {
 }
 
 // Minutes of birth time (towards the future when `direction` is +1, the past
-// when −1) until the ascendant has moved `degrees`; −1 when it does not within
-// a day or jumps (near the poles).
-double MinutesToMoveAscendant(const Chart& chart, double degrees, int direction) {
+// when −1) until a point that turns with the sky has moved `degrees`; −1 when
+// it does not within a day or jumps (the ascendant near the poles).
+template <typename After>
+double MinutesToMove(double start, After after, double degrees, int direction) {
   double moved = 0;
-  double previous = chart.ascendant.longitude;
+  double previous = start;
   for (int minute = 1; minute <= 1440; ++minute) {
-    const double current = AscendantAfter(chart, direction * minute);
+    const double current = after(direction * minute);
     const double step = direction * Wrapped(current - previous);
     if (step < 0 || step > 90) return -1;
     if (moved + step >= degrees) return minute - 1 + (step > 0 ? (degrees - moved) / step : 0);
@@ -95,12 +74,39 @@ double MinutesToMoveAscendant(const Chart& chart, double degrees, int direction)
   return -1;
 }
 
-int UniqueMaximum(const int* counts, int n) {
-  const int* best = std::max_element(counts, counts + n);
-  return std::count(counts, counts + n, *best) == 1 ? static_cast<int>(best - counts) : -1;
+// Minutes of birth time that carry a point across its near boundary.
+double MinutesToCross(const Chart& chart, const BoundaryPoint& p) {
+  const bool back = p.degInSign < 15;
+  const int direction = back ? -1 : +1;
+  switch (p.point) {
+    case SunPoint:
+    case MoonPoint: {
+      // The Sun and the Moon move by their daily motion, known when the cast
+      // took a second moment.
+      const double perDay = chart.bodies[p.point == SunPoint ? Sun : Moon].dailyMotion;
+      return perDay > 0 ? p.distance / perDay * 1440.0 : -1;
+    }
+    case AscendantPoint:
+      return MinutesToMove(
+          chart.ascendant.longitude, [&](double m) { return AscendantAfter(chart, m); }, p.distance, direction);
+    case MidheavenPoint:
+      return MinutesToMove(
+          chart.midheaven.longitude, [&](double m) { return MidheavenAfter(chart, m); }, p.distance, direction);
+  }
+  return -1;
 }
 
-std::string SignName(int sign) { return std::string(SignNames[sign]) + "座"; }
+std::string NameList(const std::vector<int>& kinds, const std::array<std::string_view, 4>& names) {
+  std::string r;
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    if (i > 0) r += i + 1 == kinds.size() ? "与" : "、";
+    r += names[kinds[i]];
+  }
+  return r;
+}
+
+// The index of the pair a < b among n kinds: (0,1), (0,2) … (n−2, n−1).
+int PairIndex(int a, int b, int n) { return a * (2 * n - a - 1) / 2 + (b - a - 1); }
 
 std::string LunarDateText(const LunarDate& d) {
   static constexpr std::array<std::string_view, 12> kMonths = {"正月", "二月", "三月", "四月", "五月",   "六月",
@@ -122,75 +128,159 @@ std::string LunarDateText(const LunarDate& d) {
   return (d.leap ? "闰" : "") + std::string(kMonths[d.month - 1]) + day;
 }
 
+// "104°04′": a coordinate kept as a float, to the nearest minute.
+std::string CoordinateText(double degrees) {
+  const long long minutes = std::llround(std::fabs(degrees) * 60);
+  return std::to_string(minutes / 60) + "°" + (minutes % 60 < 10 ? "0" : "") + std::to_string(minutes % 60) + "′";
+}
+
+// "8", "1.5": a weight in halves.
+std::string WeightText(double weight) {
+  const long long halves = std::llround(weight * 2);
+  return std::to_string(halves / 2) + (halves % 2 ? ".5" : "");
+}
+
+std::string ClockText(const ClockReading& t) {
+  return std::to_string(t.hour) + "时" + (t.minute < 10 ? "0" : "") + std::to_string(t.minute) + "分";
+}
+
+// 子时 … 亥时 of a clock hour.
+std::string DoubleHourText(int hour) {
+  static constexpr std::array<std::string_view, 12> kBranches = {"子", "丑", "寅", "卯", "辰", "巳",
+                                                                 "午", "未", "申", "酉", "戌", "亥"};
+  return std::string(kBranches[((hour + 1) / 2) % 12]) + "时";
+}
+
+// How the Sun and the Moon stand to each other: by their aspect when they
+// make one, else by their signs.
+int SunMoonTextId(const Chart& chart) {
+  const int sun = chart.bodies[Sun].sign;
+  const int moon = chart.bodies[Moon].sign;
+  const bool sameElement = ElementOf(sun) == ElementOf(moon);
+  // Fire with air, earth with water.
+  const bool supporting = !sameElement && (ElementOf(sun) + ElementOf(moon)) % 2 == 0;
+  for (const AspectPair& p : chart.aspects) {
+    if (p.first != Sun || p.second != Moon) continue;
+    switch (p.aspect) {
+      case 0:
+        return sun == moon ? kSunMoonSameSign : kSunMoonConjunctAcrossSigns;
+      case 2:
+        return kSunMoonTension;
+      case 4:
+        return kSunMoonOpposite;
+      default:
+        if (sameElement) return kSunMoonSameElement;
+        return supporting && (moon - sun + 12) % 12 != 6 ? kSunMoonSupporting : kSunMoonHarmonyAcrossElements;
+    }
+  }
+  switch ((moon - sun + 12) % 12) {
+    case 0:
+      return kSunMoonSameSign;
+    case 4:
+    case 8:
+      return kSunMoonSameElement;
+    case 2:
+    case 10:
+      return kSunMoonSupporting;
+    case 6:
+      return kSunMoonOpposite;
+    default:
+      return kSunMoonTension;
+  }
+}
+
 class SummaryWriter {
  public:
-  SummaryWriter(const Chart& chart, const ChartSummary& summary, const TextCatalogue& catalogue)
-      : chart_(chart), s_(summary), catalogue_(catalogue) {}
+  SummaryWriter(const Chart& chart, const ChartSummary& summary, ReportTexts& texts)
+      : chart_(chart), s_(summary), texts_(texts) {}
 
   std::string Compose() {
-    r_ = "星盘概要:";
+    r_ = std::string(SectionHeading(ReportSection::Summary));
+    BirthLine();
     Triad();
     Balance();
     Ruler();
+    Dignities();
     Angles();
     ClosestAspects();
     BirthTime();
+    Weight();
     return std::move(r_);
   }
 
  private:
-  std::string T(int id) const { return std::string(catalogue_.T(id)); }
+  std::string T(int id) { return texts_.T(id); }
 
   void Heading(std::string_view heading) {
     r_ += "\n【";
     r_ += heading;
     r_ += "】";
+    texts_.Under(std::string(heading));
+  }
+
+  // Whose chart this is: name, sex, the birth's clock time and place.
+  void BirthLine() {
+    const BirthTimes& t = chart_.times;
+    const BirthData& b = t.birth;
+    r_ += "\n";
+    if (!b.name.empty()) r_ += b.name + "，";
+    r_ += b.male ? "男，" : "女，";
+    r_ += std::to_string(t.localTime.year) + "年" + std::to_string(t.localTime.month) + "月" +
+          std::to_string(t.localTime.day) + "日" + ClockText(t.localTime) + "（" + ZoneName(b.zone) + "）生于" +
+          (b.longitude < 0 ? "西经" : "东经") + CoordinateText(b.longitude) + "、" +
+          (b.latitude < 0 ? "南纬" : "北纬") + CoordinateText(b.latitude) + "；宫位用" +
+          std::string(HouseSystemNames[static_cast<int>(chart_.houseSystem)]) + "。";
   }
 
   void Triad() {
     Heading("日月升");
-    r_ += "太阳在" + SignName(s_.sunSign) + "，" + T(kSunKeywordId + s_.sunSign) + "；月亮在" + SignName(s_.moonSign) +
-          "，" + T(kMoonKeywordId + s_.moonSign) + "；上升" + SignName(s_.ascendantSign) + "，" +
-          T(kAscendantKeywordId + s_.ascendantSign) + "。";
-    const Element sun = ElementOf(s_.sunSign);
-    const Element moon = ElementOf(s_.moonSign);
-    if (s_.sunSign == s_.moonSign)
-      r_ += T(kSunMoonSameSignId);
-    else if (sun == moon)
-      r_ += T(kSunMoonSameElementId);
-    else if ((sun + moon) % 2 == 0)
-      r_ += T(kSunMoonSupportingId);  // fire with air, earth with water
-    else
-      r_ += T(kSunMoonTensionId);
-    r_ += T(ElementOf(s_.ascendantSign) == sun ? kAscendantLikeSunId : kAscendantUnlikeSunId);
+    r_ += "太阳在" + SignName(s_.sunSign) + "，" + T(kSunKeyword + s_.sunSign) + "；月亮在" + SignName(s_.moonSign) +
+          "，" + T(kMoonKeyword + s_.moonSign) + "；上升" + SignName(s_.ascendantSign) + "，" +
+          T(kAscendantKeyword + s_.ascendantSign) + "。";
+    const int relation = SunMoonTextId(chart_);
+    // The supporting pair is named, so that the reader sees which two meet.
+    if (relation == kSunMoonSupporting)
+      r_ += "日月分属" + std::string(kElementNames[ElementOf(s_.sunSign)]) + "与" +
+            std::string(kElementNames[ElementOf(s_.moonSign)]) + "，";
+    r_ += T(relation);
+    r_ += T(ElementOf(s_.ascendantSign) == ElementOf(s_.sunSign) ? kAscendantLikeSun : kAscendantUnlikeSun);
   }
 
   void Balance() {
     Heading("四元素与三模式");
     r_ += "十颗行星加上升点，共十一个点：";
     for (int e = 0; e < 4; ++e)
-      r_ += (e ? "、" : "") + std::string(kElementNames[e]) + std::to_string(s_.elementCounts[e]);
+      r_ += (e ? "、" : "") + std::string(kElementNames[e]) + std::to_string(s_.facts.elementCounts[e]);
     r_ += "；";
     for (int m = 0; m < 3; ++m)
-      r_ += (m ? "、" : "") + std::string(kModalityNames[m]) + std::to_string(s_.modalityCounts[m]);
-    r_ += "。";
-    if (s_.dominantElement >= 0) {
-      r_ +=
-          "以" + std::string(kElementNames[s_.dominantElement]) + "为主：" + T(kDominantElementId + s_.dominantElement);
-    } else {
-      r_ += T(kNoDominantElementId);
-    }
+      r_ += (m ? "、" : "") + std::string(kModalityNames[m]) + std::to_string(s_.facts.modalityCounts[m]);
+    r_ += "。按分量加权（太阳、月亮、上升各3分，水星、金星、火星各2分，木星、土星各1分，三颗外行星各半分），";
     for (int e = 0; e < 4; ++e)
-      if (s_.elementCounts[e] == 0) r_ += "缺" + std::string(kElementNames[e]) + "：" + T(kMissingElementId + e);
-    if (s_.dominantModality >= 0) {
-      r_ += std::string(kModalityNames[s_.dominantModality]) + "星座最多：" +
-            T(kDominantModalityId + s_.dominantModality);
-    } else {
-      r_ += T(kNoDominantModalityId);
-    }
+      r_ += (e ? "、" : "") + std::string(kElementNames[e]) + WeightText(s_.facts.elementWeights[e]);
+    r_ += "；";
     for (int m = 0; m < 3; ++m)
-      if (s_.modalityCounts[m] == 0)
-        r_ += "没有" + std::string(kModalityNames[m]) + "星座：" + T(kMissingModalityId + m);
+      r_ += (m ? "、" : "") + std::string(kModalityNames[m]) + WeightText(s_.facts.modalityWeights[m]);
+    r_ += "。";
+    static constexpr std::array<std::string_view, 4> kModalitySigns = {"本位星座", "固定星座", "变动星座", ""};
+    BalanceText(s_.facts.elements, kElementNames, 4, kDominantElement, kLeadingElementPair, kBalancedElements,
+                kWeakElement, kMissingElement, "缺");
+    BalanceText(s_.facts.modalities, kModalitySigns, 3, kDominantModality, kLeadingModalityPair, kBalancedModalities,
+                kWeakModality, kMissingModality, "没有");
+  }
+
+  void BalanceText(const BalanceReading& b, const std::array<std::string_view, 4>& names, int n, int dominantId,
+                   int pairId, int balancedId, int weakId, int missingId, std::string_view missingWord) {
+    if (b.balanced) {
+      r_ += T(balancedId);
+    } else if (b.leading.size() == 1) {
+      r_ += "以" + std::string(names[b.leading[0]]) + "为主：" + T(dominantId + b.leading[0]);
+    } else if (b.leading.size() == 2) {
+      r_ += NameList(b.leading, names) + "并重：" + T(pairId + PairIndex(b.leading[0], b.leading[1], n));
+    } else {
+      r_ += NameList(b.leading, names) + "分量相当。";
+    }
+    for (int k : b.missing) r_ += std::string(missingWord) + std::string(names[k]) + "：" + T(missingId + k);
+    for (int k : b.weak) r_ += std::string(names[k]) + "偏弱：" + T(weakId + k);
   }
 
   void Ruler() {
@@ -198,36 +288,135 @@ class SummaryWriter {
     const BodyPosition& ruler = chart_.bodies[s_.ruler];
     r_ += "上升" + SignName(s_.ascendantSign) + "的守护星是" + std::string(BodyNames[s_.ruler]) +
           "，它就是你的命主星，落在" + SignName(ruler.sign) + "、" + std::string(kHouseNames[ruler.house]) + "。" +
-          std::string(BodyNames[s_.ruler]) + "代表" + T(kPlanetKeywordId + s_.ruler) +
-          "；命主星落在哪一宫，人生的重心就常落在哪里：" + T(kHouseTopicId + ruler.house);
+          std::string(BodyNames[s_.ruler]) + "代表" + T(kPlanetKeyword + s_.ruler) +
+          "；命主星落在哪一宫，人生的重心就常落在哪里：" + T(kHouseTopic + ruler.house);
+    const std::string condition = ConditionText(s_.ruler);
+    if (!condition.empty()) {
+      const bool retrograde = chart_.bodies[s_.ruler].retrograde;
+      const bool dignity = s_.facts.dignities[s_.ruler].Any();
+      r_ += std::string(BodyNames[s_.ruler]) + "在这里" + condition + "，详见" +
+            (dignity ? std::string("下一段") : std::string()) + (dignity && retrograde ? "和" : "") +
+            (retrograde ? "“逆行行星”一节" : "") + "。";
+    }
+    const int coRuler = s_.facts.houseRulers[0].coRuler;
+    if (coRuler >= 0) {
+      const BodyPosition& co = chart_.bodies[coRuler];
+      r_ += "古典占星把" + SignName(s_.ascendantSign) + "交给" + std::string(BodyNames[coRuler]) + "守护，它落在" +
+            SignName(co.sign) + "、" + std::string(kHouseNames[co.house]) + "，可作命主星的补充来读。";
+    }
   }
 
+  std::string ConditionText(int body) const { return PlanetCondition(chart_, s_.facts, body); }
+
+  // The planets in their own sign, exalted, in detriment or in fall.
+  void Dignities() {
+    Heading("庙旺陷弱");
+    const auto& dignities = s_.facts.dignities;
+    static constexpr std::array<std::string_view, 4> kWords = {"入庙", "入旺", "落陷", "入弱"};
+    static constexpr std::array<int, 4> kTexts = {kDomicile, kExalted, kDetriment, kFall};
+    std::string facts;
+    std::string texts;
+    for (int kind = 0; kind < 4; ++kind) {
+      std::string planets;
+      for (int b = 0; b < kPlanetCount; ++b) {
+        const PlanetDignity& d = dignities[b];
+        const bool held = kind == 0 ? d.domicile : kind == 1 ? d.exalted : kind == 2 ? d.detriment : d.fall;
+        if (!held) continue;
+        planets +=
+            (planets.empty() ? "" : "、") + std::string(BodyNames[b]) + "（" + SignName(chart_.bodies[b].sign) + "）";
+      }
+      if (!planets.empty()) facts += (facts.empty() ? "" : "；") + std::string(kWords[kind]) + "的有" + planets;
+    }
+    if (facts.empty()) {
+      r_ += T(kNoDignity);
+      return;
+    }
+    r_ += facts + "。";
+    for (int b = 0; b < kPlanetCount; ++b)
+      for (int kind = 0; kind < 4; ++kind) {
+        const PlanetDignity& d = dignities[b];
+        const bool held = kind == 0 ? d.domicile : kind == 1 ? d.exalted : kind == 2 ? d.detriment : d.fall;
+        if (held) r_ += T(kTexts[kind] + b);
+      }
+  }
+
+  // The planets on each angle together: "守在上升点的有月亮（1°44′）与冥王星（2°08′）".
   void Angles() {
     Heading("四轴上的行星");
     if (s_.angularPlanets.empty()) {
-      r_ += T(kNoPlanetOnAngleId);
+      r_ += T(kNoPlanetOnAngle);
+      WeightOfHouses();
       return;
     }
-    std::array<bool, 4> explained{};
-    for (const AngularPlanet& p : s_.angularPlanets) {
-      const std::string body(BodyNames[p.body]);
-      const std::string angle(kAngleNames[p.angle]);
-      r_ += body + "离" + angle + DegreesMinutes(p.distance);
-      // The house an angle opens: the 1st, 7th, 10th and 4th.
-      static constexpr std::array<int, 4> kOwnHouse = {0, 6, 9, 3};
-      const int house = chart_.bodies[p.body].house;
-      if (house != kOwnHouse[p.angle])
-        r_ += "，虽在" + std::string(kHouseNames[house]) + "，仍按守在" + angle + "上来读";
-      r_ += "。" + body + "代表" + T(kPlanetKeywordId + p.body) + "。";
-      if (!explained[p.angle]) r_ += T(kPlanetOnAngleId + p.angle);
-      explained[p.angle] = true;
+    // The house an angle opens: the 1st, 7th, 10th and 4th.
+    static constexpr std::array<int, 4> kOwnHouse = {0, 6, 9, 3};
+    for (int angle = 0; angle < 4; ++angle) {
+      std::vector<const AngularPlanet*> on;
+      for (const AngularPlanet& p : s_.angularPlanets)
+        if (p.angle == angle) on.push_back(&p);
+      if (on.empty()) continue;
+      const std::string angleName(kAngleNames[angle]);
+      r_ += "守在" + angleName + "的有";
+      for (std::size_t i = 0; i < on.size(); ++i) {
+        if (i > 0) r_ += i + 1 == on.size() ? "与" : "、";
+        r_ += std::string(BodyNames[on[i]->body]) + "（" + DegreesMinutes(on[i]->distance) + "）";
+      }
+      for (const AngularPlanet* p : on) {
+        const int house = chart_.bodies[p->body].house;
+        if (house != kOwnHouse[angle])
+          r_ += "；" + std::string(BodyNames[p->body]) + "虽在" + std::string(kHouseNames[house]) + "，仍按守在" +
+                angleName + "上来读";
+      }
+      r_ += "。";
+      for (std::size_t i = 0; i < on.size(); ++i)
+        r_ += std::string(BodyNames[on[i]->body]) + "代表" + T(kPlanetKeyword + on[i]->body) +
+              (i + 1 == on.size() ? "。" : "；");
+      r_ += T(kPlanetOnAngle + angle);
     }
+    WeightOfHouses();
+  }
+
+  // Where the planets gather: a stellium is named, else the weight is spread.
+  void WeightOfHouses() {
+    if (s_.facts.stellia.empty()) {
+      if (s_.angularPlanets.empty()) r_ += T(kWeightSpread);
+      return;
+    }
+    for (std::size_t i = 0; i < s_.facts.stellia.size(); ++i) {
+      const Stellium& st = s_.facts.stellia[i];
+      r_ += (i ? "；" : "") + BodyList(st.bodies) + "聚在" + StelliumPlace(st);
+    }
+    r_ += s_.facts.stellia.size() > 1 ? "，各成一组星群。" : "，形成星群。";
+    r_ += T(kWeightInStellium);
+  }
+
+  // Which placements carry this chart: planets on the angles, stellia,
+  // patterns, the chart ruler and the leading element and modality.
+  void Weight() {
+    Heading("星盘的重心");
+    std::vector<std::string> items;
+    for (int angle = 0; angle < 4; ++angle) {
+      std::vector<int> on;
+      for (const AngularPlanet& p : s_.angularPlanets)
+        if (p.angle == angle) on.push_back(p.body);
+      if (!on.empty()) items.push_back("守在" + std::string(kAngleNames[angle]) + "的" + BodyList(on));
+    }
+    for (const Stellium& st : s_.facts.stellia)
+      items.push_back("聚在" + StelliumPlace(st) + "的" + BodyList(st.bodies));
+    for (const AspectPattern& p : s_.facts.patterns) items.push_back(PatternName(p));
+    const std::string condition = ConditionText(s_.ruler);
+    items.push_back("命主星" + std::string(BodyNames[s_.ruler]) + (condition.empty() ? "" : "（" + condition + "）"));
+    if (s_.facts.elements.leading.size() == 1)
+      items.push_back("以" + std::string(kElementNames[s_.facts.elements.leading[0]]) + "为主的性情");
+    std::string list;
+    for (std::size_t i = 0; i < items.size(); ++i) list += (i ? "；" : "") + items[i];
+    r_ += "这张星盘最有分量的几处是：" + list + "。" + T(kWeightNote);
   }
 
   void ClosestAspects() {
     Heading("最紧密的相位");
     if (s_.closestAspects.empty()) {
-      r_ += T(kNoAspectId);
+      r_ += T(kNoAspectInChart);
       return;
     }
     for (std::size_t i = 0; i < s_.closestAspects.size(); ++i) {
@@ -235,23 +424,31 @@ class SummaryWriter {
       r_ += (i ? "；" : "") + std::string(BodyNames[a.pair.first]) + "和" + std::string(BodyNames[a.pair.second]) +
             std::string(AspectReportNames[a.pair.aspect]) + "，离精确只差" + DegreesMinutes(a.orb);
     }
-    r_ += "。" + T(kClosestAspectsNoteId);
+    r_ += "。" + T(kClosestAspectsNote);
   }
 
   void BirthTime() {
     Heading("出生时间的影响");
     static constexpr std::array<std::string_view, 4> kPointNames = {"太阳", "月亮", "上升", "天顶"};
     bool ascendantPlaced = false;
+    bool sensitive = false;
     for (const BoundaryPoint& p : s_.nearBoundaries) {
       const bool justEntered = p.degInSign < 15;
+      const std::string point(kPointNames[p.point]);
+      r_ += point + "在" + SignName(p.sign) + DegreesMinutes(p.degInSign) + "，";
       // The distance to the next sign as the complement of the place shown,
       // so that the two add up to 30° for the reader.
-      const std::string distance =
-          justEntered ? DegreesMinutes(p.degInSign) : DegreesMinutes(30 - std::floor(p.degInSign * 60) / 60);
-      r_ += std::string(kPointNames[p.point]) + "在" + SignName(p.sign) + DegreesMinutes(p.degInSign) + "，" +
-            (justEntered ? "刚离开" + SignName(p.neighbourSign) + distance
-                         : "离" + SignName(p.neighbourSign) + "只差" + distance) +
-            "。" + T(kNearBoundaryId + p.point);
+      if (justEntered)
+        r_ += "刚跨过" + SignName(p.neighbourSign) + "与" + SignName(p.sign) + "的交界";
+      else
+        r_ += "离" + SignName(p.neighbourSign) + "只差" + DegreesMinutes(30 - std::floor(p.degInSign * 60) / 60);
+      // The ascendant's minutes follow below, both ways.
+      if (p.point != AscendantPoint && p.minutes >= 0) {
+        r_ += "，出生时间若" + std::string(justEntered ? "早" : "晚") + MinutesText(p.minutes) + "，" + point + "就会" +
+              (justEntered ? "退回" : "进入") + SignName(p.neighbourSign);
+        sensitive = sensitive || p.minutes <= kSensitiveMinutes;
+      }
+      r_ += "。" + T(kNearBoundary + p.point);
       ascendantPlaced = ascendantPlaced || p.point == AscendantPoint;
     }
     const double earlier = s_.minutesToPreviousSign;
@@ -261,7 +458,7 @@ class SummaryWriter {
     if (earlier < 0 && later < 0) {
       // Near the polar circles the ascendant can leap over whole signs.
       if (!ascendantPlaced) r_ += ascendant + "。";
-      r_ += T(kAscendantUnsteadyId);
+      r_ += T(kAscendantUnsteady);
     } else {
       const bool back = earlier >= 0 && (later < 0 || earlier < later);
       const double minutes = back ? earlier : later;
@@ -270,21 +467,40 @@ class SummaryWriter {
       r_ += "出生时间若" + std::string(back ? "早" : "晚") + MinutesText(minutes) + "，上升就会" +
             (back ? "退回" : "进入") + SignName(sign);
       if (minutes <= kSensitiveMinutes) {
-        r_ += "。" + T(kAscendantSensitiveId);
+        r_ += "。" + T(kAscendantSensitive);
       } else {
-        r_ += "；只要误差小于这个数，上升" + SignName(s_.ascendantSign) + "就可以放心地读。" + T(kAscendantSteadyId);
+        r_ += "；只要误差小于这个数，上升" + SignName(s_.ascendantSign) + "就可以放心地读。";
+        // Only when nothing else turns within minutes either.
+        if (!sensitive) r_ += T(kAscendantSteady);
       }
     }
-    if (s_.lateZiHour) {
-      r_ += "你生于" + std::to_string(chart_.times.localTime.hour) + "时" +
-            std::to_string(chart_.times.localTime.minute) + "分，已进入次日的子时：农历日按次日算，是" +
-            LunarDateText(chart_.times.lunarDate) + "。" + T(kLateZiHourId);
+    ZiHour();
+  }
+
+  // The Chinese day begins at 23:00; the clock and the true solar time, by
+  // which the houses are reckoned, may put the birth on different days.
+  void ZiHour() {
+    const BirthTimes& t = chart_.times;
+    if (s_.lunarDaysDiffer) {
+      const bool otherDate = t.trueSolarTime.day != t.localTime.day;
+      r_ +=
+          "按钟表时间，你生于" + ClockText(t.localTime) + "，" +
+          (t.localTime.hour == 23 ? std::string("已进入次日的子时") : "是" + DoubleHourText(t.localTime.hour)) +
+          "，农历是" + LunarDateText(t.lunarDate) + "；按当地的真太阳时（星盘的宫位就按它来排），你约生于" +
+          (otherDate ? std::to_string(t.trueSolarTime.month) + "月" + std::to_string(t.trueSolarTime.day) + "日"
+                     : std::string()) +
+          ClockText(t.trueSolarTime) + "，" +
+          (t.trueSolarTime.hour == 23 ? std::string("已进入次日的子时") : "是" + DoubleHourText(t.trueSolarTime.hour)) +
+          "，农历是" + LunarDateText(t.trueSolarLunarDate) + "。" + T(kZiHourByClockOnly);
+    } else if (s_.lateZiHour) {
+      r_ += "你生于" + ClockText(t.localTime) + "（当地真太阳时约" + ClockText(t.trueSolarTime) +
+            "），已进入次日的子时：农历日按次日算，是" + LunarDateText(t.lunarDate) + "。" + T(kLateZiHour);
     }
   }
 
   const Chart& chart_;
   const ChartSummary& s_;
-  const TextCatalogue& catalogue_;
+  ReportTexts& texts_;
   std::string r_;
 };
 
@@ -296,13 +512,31 @@ double AspectOrb(double longitude1, double longitude2, int aspect) {
   return std::fabs(Separation(longitude1, longitude2) - kAspectAngles[aspect]);
 }
 
-double AscendantAfter(const Chart& chart, double minutes) {
-  const BirthData& birth = chart.Birth();
-  const float ramc = ComputeRamc(chart.times.referenceTime, birth.longitude, chart.bodies[Sun].longitude);
+namespace {
+
+// The sidereal angle of the chart `minutes` after its moment.
+float RamcAfter(float ramc, double minutes) {
   const double turned = std::fmod(ramc + kSiderealDegreesPerMinute * minutes, 360.0);
-  const double moved = AscendantFromRamc(static_cast<float>(turned < 0 ? turned + 360 : turned), birth.latitude) -
-                       AscendantFromRamc(ramc, birth.latitude);
+  return static_cast<float>(turned < 0 ? turned + 360 : turned);
+}
+
+float ChartRamc(const Chart& chart) {
+  return ComputeRamc(chart.times.referenceTime, chart.Birth().longitude, chart.bodies[Sun].longitude);
+}
+
+}  // namespace
+
+double AscendantAfter(const Chart& chart, double minutes) {
+  const float ramc = ChartRamc(chart);
+  const double latitude = chart.Birth().latitude;
+  const double moved = AscendantFromRamc(RamcAfter(ramc, minutes), latitude) - AscendantFromRamc(ramc, latitude);
   return NormalizedLongitude(chart.ascendant.longitude + Wrapped(moved));
+}
+
+double MidheavenAfter(const Chart& chart, double minutes) {
+  const float ramc = ChartRamc(chart);
+  const double moved = MidheavenFromRamc(RamcAfter(ramc, minutes)) - MidheavenFromRamc(ramc);
+  return NormalizedLongitude(chart.midheaven.longitude + Wrapped(moved));
 }
 
 ChartSummary SummarizeChart(const Chart& chart) {
@@ -311,14 +545,7 @@ ChartSummary SummarizeChart(const Chart& chart) {
   s.moonSign = chart.bodies[Moon].sign;
   s.ascendantSign = chart.ascendant.sign;
 
-  for (int b = 0; b < kPlanetCount; ++b) {
-    ++s.elementCounts[ElementOf(chart.bodies[b].sign)];
-    ++s.modalityCounts[ModalityOf(chart.bodies[b].sign)];
-  }
-  ++s.elementCounts[ElementOf(s.ascendantSign)];
-  ++s.modalityCounts[ModalityOf(s.ascendantSign)];
-  s.dominantElement = UniqueMaximum(s.elementCounts.data(), 4);
-  s.dominantModality = UniqueMaximum(s.modalityCounts.data(), 3);
+  s.facts = FindChartFacts(chart);
   s.ruler = SignRulers[s.ascendantSign];
 
   const std::array<double, 4> angles = {chart.ascendant.longitude, chart.ascendant.longitude + 180,
@@ -344,14 +571,21 @@ ChartSummary SummarizeChart(const Chart& chart) {
                                                                     {AscendantPoint, chart.ascendant.longitude},
                                                                     {MidheavenPoint, chart.midheaven.longitude}}};
   for (const auto& [point, longitude] : points) {
-    const BoundaryPoint p = BoundaryOf(point, longitude);
-    if (p.distance < ChartSummary::kBoundaryOrb) s.nearBoundaries.push_back(p);
+    BoundaryPoint p = BoundaryOf(point, longitude);
+    if (p.distance >= ChartSummary::kBoundaryOrb) continue;
+    p.minutes = MinutesToCross(chart, p);
+    s.nearBoundaries.push_back(p);
   }
 
   const double inSign = InSign(chart.ascendant.longitude, s.ascendantSign);
-  s.minutesToPreviousSign = MinutesToMoveAscendant(chart, inSign, -1);
-  s.minutesToNextSign = MinutesToMoveAscendant(chart, 30 - inSign, +1);
+  auto ascendantAfter = [&](double m) { return AscendantAfter(chart, m); };
+  s.minutesToPreviousSign = MinutesToMove(chart.ascendant.longitude, ascendantAfter, inSign, -1);
+  s.minutesToNextSign = MinutesToMove(chart.ascendant.longitude, ascendantAfter, 30 - inSign, +1);
+  const LunarDate& byClock = chart.times.lunarDate;
+  const LunarDate& bySun = chart.times.trueSolarLunarDate;
   s.lateZiHour = chart.times.localTime.hour == 23;
+  s.lunarDaysDiffer = byClock.year != bySun.year || byClock.month != bySun.month || byClock.day != bySun.day ||
+                      byClock.leap != bySun.leap;
   return s;
 }
 
@@ -373,6 +607,11 @@ std::string MinutesText(double minutes) {
   return "约" + std::to_string(h) + "小时" + (m ? std::to_string(m) + "分钟" : "");
 }
 
+std::string ComposeSummary(const Chart& chart, const ChartSummary& summary, ReportTexts& texts) {
+  return SummaryWriter(chart, summary, texts).Compose();
+}
+
 std::string ComposeSummary(const Chart& chart, const ChartSummary& summary, const TextCatalogue& catalogue) {
-  return SummaryWriter(chart, summary, catalogue).Compose();
+  ReportTexts texts(catalogue);
+  return ComposeSummary(chart, summary, texts);
 }

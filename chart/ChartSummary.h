@@ -9,17 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "chart/Chart.h"
+#include "chart/ChartFacts.h"
 
+class ReportTexts;
 class TextCatalogue;
-
-// The elements of the signs in zodiac order: Aries fire, Taurus earth,
-// Gemini air, Cancer water, and round again.
-enum Element : int { Fire, Earth, Air, Water };
-// Cardinal (Aries), fixed (Taurus), mutable (Gemini), and round again.
-enum Modality : int { Cardinal, Fixed, Mutable };
-inline Element ElementOf(int sign) { return static_cast<Element>(sign % 4); }
-inline Modality ModalityOf(int sign) { return static_cast<Modality>(sign % 3); }
 
 // The four angles of the chart.
 enum ChartAngle : int { AscendantAngle, DescendantAngle, MidheavenAngle, LowerMidheavenAngle };
@@ -52,6 +45,10 @@ struct BoundaryPoint {
   double degInSign = 0;   // its place in that sign
   int neighbourSign = 0;  // the sign across the near boundary
   double distance = 0;    // degrees to that boundary
+  // Minutes of birth time that would carry the point across that boundary
+  // (earlier when it has just entered its sign, later otherwise); negative
+  // when not known (a chart without daily motions, or near the poles).
+  double minutes = -1;
 };
 
 struct ChartSummary {
@@ -61,12 +58,9 @@ struct ChartSummary {
   int sunSign = 0;
   int moonSign = 0;
   int ascendantSign = 0;
-  // Over the ten planets and the ascendant.
-  std::array<int, 4> elementCounts{};
-  std::array<int, 3> modalityCounts{};
-  int dominantElement = -1;   // the one element with the most points; -1 on a tie
-  int dominantModality = -1;  // the same for the modalities
-  int ruler = 0;              // body ruling the ascendant's sign
+  // Balance, dignities, rulers, patterns, stellia, nodes and the Moon's phase.
+  ChartFacts facts;
+  int ruler = 0;  // body ruling the ascendant's sign
   std::vector<AngularPlanet> angularPlanets;
   std::vector<OrbedAspect> closestAspects;  // at most three, closest first
   std::vector<BoundaryPoint> nearBoundaries;
@@ -75,9 +69,12 @@ struct ChartSummary {
   // the poles, where the ascendant may stand still for hours).
   double minutesToPreviousSign = -1;
   double minutesToNextSign = -1;
-  // Born from 23:00 on: the Chinese day, and with it the lunar day and the
-  // day pillar, is the next one.
+  // Born from 23:00 on by the clock, or by the true solar time: the Chinese
+  // day, and with it the lunar day and the day pillar, is the next one.
   bool lateZiHour = false;
+  bool lateZiHourBySun = false;
+  // The clock and the true solar time give different lunar days.
+  bool lunarDaysDiffer = false;
 };
 
 // Degrees between two longitudes, 0 … 180.
@@ -90,6 +87,8 @@ double AspectOrb(double longitude1, double longitude2, int aspect);
 // the chart's moment, from the chart's own ascendant and the rate at which
 // the sidereal angle turns.
 double AscendantAfter(const Chart& chart, double minutes);
+// The same for the midheaven.
+double MidheavenAfter(const Chart& chart, double minutes);
 
 ChartSummary SummarizeChart(const Chart& chart);
 
@@ -101,3 +100,5 @@ std::string MinutesText(double minutes);
 
 // The summary section: "星盘概要:" and its paragraphs, each after a "\n".
 std::string ComposeSummary(const Chart& chart, const ChartSummary& summary, const TextCatalogue& catalogue);
+// The same, noting the texts it uses in `texts`.
+std::string ComposeSummary(const Chart& chart, const ChartSummary& summary, ReportTexts& texts);

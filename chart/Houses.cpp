@@ -39,7 +39,7 @@ double ScaledTangentAngle(double a, double factor) {
 
 }  // namespace
 
-float ComputeRamc(const ClockReading& t, double longitude, double sunLongitude) {
+float EquationOfTimeAt(const ClockReading& t) {
   using namespace std::chrono;
   const sys_days date =
       year_month_day{year{t.year}, month{static_cast<unsigned>(t.month)}, day{static_cast<unsigned>(t.day)}};
@@ -49,7 +49,14 @@ float ComputeRamc(const ClockReading& t, double longitude, double sunLongitude) 
   const int d = std::clamp(static_cast<int>((date - newYear).count()), 0, 365);
   const float e0 = EquationOfTime[d];
   const float e1 = EquationOfTime[(d + 1) % 366];
-  const float e = e0 + (e1 - e0) * static_cast<float>(t.hour) / 24.0f;  // minutes
+  return e0 + (e1 - e0) * static_cast<float>(t.hour) / 24.0f;
+}
+
+float ComputeRamc(const ClockReading& t, double longitude, double sunLongitude) {
+  using namespace std::chrono;
+  const sys_days date =
+      year_month_day{year{t.year}, month{static_cast<unsigned>(t.month)}, day{static_cast<unsigned>(t.day)}};
+  const float e = EquationOfTimeAt(t);  // minutes
 
   // True solar clock: only its hour and minute are used, so a correction that
   // crosses midnight never changes the date.

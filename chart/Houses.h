@@ -15,6 +15,10 @@
 // index 0 (1 January) … 365 (31 December of a leap year).
 extern const std::array<float, 366> EquationOfTime;
 
+// The equation of time in minutes at a UTC+8 clock reading, interpolated
+// between the table's days by the hour.
+float EquationOfTimeAt(const ClockReading& referenceTime);
+
 // Right ascension of the midheaven, degrees in [0, 360), for a UTC+8 clock
 // reading, the east longitude of the place and the Sun's ecliptic longitude.
 float ComputeRamc(const ClockReading& referenceTime, double longitude, double sunLongitude);

@@ -9,13 +9,11 @@
 #include <string_view>
 
 #include "chart/Chart.h"
+#include "chart/ReportHeadings.h"
 
 class RichText;
 class TextCatalogue;
 
-// The report's section headings in order, the chart summary first; each
-// occurs once. The window's section list jumps to them.
-extern const std::array<std::string_view, 6> kReportSectionHeadings;
 // The headings of the Sun-sign analysis inside the first section.
 extern const std::array<std::string_view, 4> kReportStarHeadings;
 

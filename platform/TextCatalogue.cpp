@@ -11,13 +11,20 @@ std::string_view TextCatalogue::T(int id) const {
   return it->text;
 }
 
+std::string_view TextCatalogue::Traits(int id) const {
+  auto it =
+      std::lower_bound(entries_.begin(), entries_.end(), id, [](const CatalogueEntry& e, int v) { return e.id < v; });
+  if (it == entries_.end() || it->id != id) return {};
+  return it->traits;
+}
+
 bool TextCatalogue::Has(int id) const {
   auto it =
       std::lower_bound(entries_.begin(), entries_.end(), id, [](const CatalogueEntry& e, int v) { return e.id < v; });
   return it != entries_.end() && it->id == id;
 }
 
-bool IsCatalogueId(int id) { return (id >= 1 && id <= 82) || (id >= 100 && id <= 3961) || (id >= 5000 && id <= 5999); }
+bool IsCatalogueId(int id) { return (id >= 1 && id <= 82) || (id >= 100 && id <= 3961) || (id >= 5000 && id <= 6999); }
 
 namespace {
 
@@ -73,8 +80,24 @@ bool ParseCatalogueSource(std::string_view source, const std::string& fileName,
         return false;
       }
       finish();
-      parsed.push_back({id, {}, fileName, lineNo});
+      parsed.push_back({id, {}, fileName, lineNo, {}});
       inEntry = true;
+    } else if (!line.empty() && line.front() == '%') {
+      if (!inEntry) {
+        error = Where(fileName, lineNo) + ": 特质行应在条目之内: " + std::string(line);
+        return false;
+      }
+      // Words separated by single spaces.
+      std::string& traits = parsed.back().traits;
+      std::size_t at = 1;
+      while (at < line.size()) {
+        const std::size_t start = line.find_first_not_of(" \t", at);
+        if (start == std::string_view::npos) break;
+        const std::size_t end = std::min(line.find_first_of(" \t", start), line.size());
+        if (!traits.empty()) traits += ' ';
+        traits += line.substr(start, end - start);
+        at = end;
+      }
     } else if (inEntry) {
       body.push_back(line);
     }

@@ -1,15 +1,18 @@
 // Build step: reads the catalogue source files, checks them (entry syntax, id
-// ranges, no id twice, every text encodable in GBK) and writes a C++ source
+// ranges, no id twice, every text encodable in GBK, every id of the report's
+// summary and reading present) and writes a C++ source
 // holding the sorted table behind BuiltInCatalogue(). Any fault stops the build
 // with a message naming the file and line.
 //
 //   sidero-catalogue-gen OUTPUT.cpp SOURCE.txt...
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "chart/ReportIds.h"
 #include "platform/FileIo.h"
 #include "platform/TextCatalogue.h"
 #include "resources/tools/CppLiteral.h"
@@ -36,13 +39,27 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "catalogue: %s\n", error.c_str());
     return 1;
   }
+  // Every id the report's summary and reading may look up (entries are
+  // sorted by id now).
+  for (const ReportIds::IdSeries& series : ReportIds::kRequiredSeries)
+    for (int k = 0; k < series.count; ++k) {
+      const int id = series.first + k * series.step;
+      const auto at = std::lower_bound(entries.begin(), entries.end(), id,
+                                       [](const CatalogueSourceEntry& e, int v) { return e.id < v; });
+      const bool present = at != entries.end() && at->id == id;
+      if (!present) {
+        std::fprintf(stderr, "catalogue: 缺少编号 %d（报告要用到它）\n", id);
+        return 1;
+      }
+    }
   std::ostringstream out;
   out << "// Generated from resources/catalogue by sidero-catalogue-gen. Do not edit.\n"
       << "#include \"platform/TextCatalogue.h\"\n\n"
       << "namespace {\n"
       << "using namespace std::string_view_literals;\n"
       << "const CatalogueEntry kEntries[] = {\n";
-  for (const auto& e : entries) out << "  {" << e.id << ", " << CppLiteral(e.text) << "sv},\n";
+  for (const auto& e : entries)
+    out << "  {" << e.id << ", " << CppLiteral(e.text) << "sv, " << CppLiteral(e.traits) << "sv},\n";
   if (entries.empty()) out << "  {0, \"\"sv},\n";
   out << "};\n"
       << "}  // namespace\n\n"

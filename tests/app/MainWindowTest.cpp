@@ -137,16 +137,17 @@ TEST_F(WindowTest, FillsEveryListWithItsItemsAndStartSelection) {
   EXPECT_EQ(p.nowButton->toolTip(), Q("现在时间"));
   EXPECT_EQ(p.castButton->text(), Q("本命盘"));
 
-  // The section list: the report's headings without their ":".
+  // The section list: the report's headings without their "：".
   ASSERT_EQ(w.SectionList()->count(), static_cast<int>(kReportSectionHeadings.size()));
   for (int i = 0; i < w.SectionList()->count(); ++i) {
     QString heading = QString::fromUtf8(kReportSectionHeadings[i].data(), kReportSectionHeadings[i].size());
-    heading.chop(heading.endsWith(':') ? 1 : 0);
+    heading.chop(heading.endsWith(Q("：")) ? 1 : 0);
     EXPECT_EQ(w.SectionList()->item(i)->text(), heading);
   }
   EXPECT_EQ(w.SectionList()->currentRow(), -1);
   EXPECT_EQ(w.SectionList()->item(0)->text(), Q("星盘概要"));
-  EXPECT_EQ(w.SectionList()->item(2)->text(), Q("血型评说"));
+  EXPECT_EQ(w.SectionList()->item(1)->text(), Q("格局"));
+  EXPECT_EQ(w.SectionList()->item(9)->text(), Q("血型评说"));
 }
 
 TEST_F(WindowTest, ADateOutsideTheYearsOfThePanelStartsIn2050) {

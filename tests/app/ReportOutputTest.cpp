@@ -65,7 +65,7 @@ TEST_F(ReportOutputTest, SelectionFontDoesNothingWithoutASelection) {
 
 TEST_F(ReportOutputTest, SelectionFontStartsWithTheSelectionsFontAndAppliesTheChoice) {
   OpenAndCast();
-  Select("星座分析:");
+  Select("星座分析：");
   FontChoice chosen;
   chosen.name = "黑体";
   chosen.points = 14;
@@ -82,9 +82,9 @@ TEST_F(ReportOutputTest, SelectionFontStartsWithTheSelectionsFontAndAppliesTheCh
   EXPECT_EQ(start.color, kHeadingBlue);  // the heading's colour
 
   const RtfDocument content = Pane().Content();
-  const RtfRun* heading = RunWith(content, "星座分析:");
+  const RtfRun* heading = RunWith(content, "星座分析：");
   ASSERT_NE(heading, nullptr);
-  EXPECT_EQ(heading->text, "星座分析:");  // the selection only
+  EXPECT_EQ(heading->text, "星座分析：");  // the selection only
   EXPECT_EQ(heading->format, (RtfCharFormat{"黑体", 28, 0x008000, false, true, true}));
 
   // Cancelled: unchanged.
@@ -111,7 +111,7 @@ TEST_F(ReportOutputTest, ARichTextReportIsSavedAsRtfAndReadsBackUnchanged) {
   const RtfDocument back = ReadRtf(saved);
   EXPECT_EQ(back, content);
   // The headings as the pane shows them, and the font under its own name.
-  const RtfRun* heading = RunWith(back, "星座分析:");
+  const RtfRun* heading = RunWith(back, "星座分析：");
   ASSERT_NE(heading, nullptr);
   EXPECT_TRUE(heading->format.bold);
   EXPECT_EQ(heading->format.color, kHeadingBlue);
@@ -157,7 +157,7 @@ TEST_F(ReportOutputTest, ATextReportIsGbkOrUtf8WithAByteOrderMark) {
   const std::string gbk = out.Read("t.TXT");
   EXPECT_EQ(gbk, TextReportBytes(Pane().Content().PlainText()));
   EXPECT_EQ(gbk.find("\xEF\xBB\xBF"), std::string::npos);
-  EXPECT_NE(gbk.find("\xD0\xC7\xD7\xF9\xB7\xD6\xCE\xF6:\r\n"), std::string::npos);  // 星座分析: in GBK
+  EXPECT_NE(gbk.find("\xD0\xC7\xD7\xF9\xB7\xD6\xCE\xF6\xA3\xBA\r\n"), std::string::npos);  // 星座分析： in GBK
   EXPECT_FALSE(Pane().PlainTextMode());
 
   // A character GBK lacks: UTF-8 with its mark, every character kept.
@@ -169,7 +169,7 @@ TEST_F(ReportOutputTest, ATextReportIsGbkOrUtf8WithAByteOrderMark) {
   const std::string utf8 = out.Read("u.txt");
   EXPECT_EQ(utf8.rfind("\xEF\xBB\xBF", 0), 0u);
   EXPECT_NE(utf8.find("𠀀"), std::string::npos);
-  EXPECT_NE(utf8.find("星座分析:\r\n"), std::string::npos);
+  EXPECT_NE(utf8.find("星座分析：\r\n"), std::string::npos);
 }
 
 TEST_F(ReportOutputTest, ImportLoadsRichTextAndPlainTextFiles) {
@@ -295,8 +295,8 @@ TEST_F(ReportOutputTest, TheReportRunsOverPagesOfAPdfPrinter) {
   const std::string text = Output("pdftotext -enc UTF-8 " + Quoted(Out("report.pdf")) + " -");
   // (The PDF writer names some characters by their Kangxi radical, 血 among
   // them; these headings have none.)
-  EXPECT_NE(text.find("星盘概要:"), std::string::npos);
-  EXPECT_NE(text.find("星座分析:"), std::string::npos);
+  EXPECT_NE(text.find("星盘概要："), std::string::npos);
+  EXPECT_NE(text.find("星座分析："), std::string::npos);
   EXPECT_NE(Output("pdfinfo " + Quoted(Out("report.pdf"))).find("Pages:"), std::string::npos);
   Keep(RenderPdf(Out("report.pdf"), 60), "report-print-page");
 }
@@ -347,7 +347,7 @@ TEST_F(ReportOutputTest, ReportSettingsChangeThePaneAtOnceAndReachTheSettingsFil
   EXPECT_EQ(Pane().FontPoints(), 14);
   EXPECT_EQ(dialogs.Messages(), std::vector<Message>{kDone});
   // The report shown takes the new size at once, its headings keep their colour.
-  const RtfRun* heading = RunWith(Pane().Content(), "星座分析:");
+  const RtfRun* heading = RunWith(Pane().Content(), "星座分析：");
   ASSERT_NE(heading, nullptr);
   EXPECT_EQ(heading->format.halfPoints, 28);
   EXPECT_EQ(heading->format.font, "黑体");
@@ -383,6 +383,6 @@ TEST_F(ReportOutputTest, ReportSettingsChangeThePaneAtOnceAndReachTheSettingsFil
   EXPECT_EQ(Pane().FontName(), "宋体");
   EXPECT_EQ(Pane().FontPoints(), 10);
   EXPECT_EQ(Pane().Background(), 12635344u);
-  EXPECT_EQ(RunWith(Pane().Content(), "星座分析:")->format.halfPoints, 20);
+  EXPECT_EQ(RunWith(Pane().Content(), "星座分析：")->format.halfPoints, 20);
   EXPECT_EQ(dialogs.Messages(), std::vector<Message>{kDone});
 }

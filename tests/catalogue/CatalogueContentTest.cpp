@@ -5,13 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "chart/ReportIds.h"
 #include "platform/TextCatalogue.h"
 #include "tests/ReportTextChecks.h"
+#include "tests/TempFolder.h"
 
 namespace {
 
@@ -51,6 +56,12 @@ std::vector<int> RequiredIds() {
   for (int id : {5140, 5141, 5240, 5241, 5242, 5243, 5244, 5260, 5261, 5270, 5280, 5300, 5301, 5302, 5303, 5310, 5311,
                  5312, 5320})
     ids.push_back(id);
+  // Opposite signs, a conjunction across signs, harmony across elements;
+  // weak kinds, two kinds sharing the lead; where the weight lies; the 子
+  // hour by the clock and by the sun.
+  for (int id : {5066, 5067, 5068, 5150, 5151, 5152, 5153, 5160, 5161, 5162, 5170,
+                 5171, 5172, 5173, 5174, 5175, 5180, 5181, 5182, 5245, 5246, 5321})
+    ids.push_back(id);
   return ids;
 }
 
@@ -71,7 +82,7 @@ void ExpectOwnNameWhereAnyIsNamed(int id, const std::array<std::string_view, N>&
 
 TEST(CatalogueContent, EveryReportAndBloodTypeIdIsPresent) {
   const std::vector<int> ids = RequiredIds();
-  EXPECT_EQ(ids.size(), 463u + 466u + 97u);
+  EXPECT_EQ(ids.size(), 463u + 466u + 119u);
   for (int id : ids) EXPECT_FALSE(BuiltInCatalogue().T(id).empty()) << "missing id " << id;
 }
 
@@ -199,4 +210,73 @@ TEST(CatalogueContent, TheThreeCompatibilityTextsOfASignEachSaySomethingOfTheirO
     for (std::string_view word : {"恋", "爱情", "心动", "约会", "伴侣", "婚"})
       EXPECT_FALSE(Names(relations, word)) << "id " << 900 + s << " " << word;
   }
+}
+
+TEST(CatalogueContent, OneWordForOneThing) {
+  // 宫 is a house, never a sign; 本位 is the cardinal modality, never a
+  // planet's natural house.
+  for (const auto& e : BuiltInCatalogue().Entries())
+    for (std::string_view word :
+         {"固定宫", "本位宫", "变动宫", "开创宫", "此宫", "对宫", "黄道十二宫", "的本位", "缘份"})
+      EXPECT_FALSE(Names(e.text, word)) << "id " << e.id << " " << word;
+}
+
+TEST(CatalogueContent, TextsSpeakToTheReaderAboutTheReader) {
+  for (int s = 0; s < 12; ++s) {
+    // The boss and colleague texts are the reader's own: no sign is named,
+    // as if the reader's sign were somebody else's boss.
+    for (int id : {420 + s, 440 + s}) {
+      const std::string_view text = BuiltInCatalogue().T(id);
+      EXPECT_TRUE(Names(text, "你")) << "id " << id;
+      for (std::string_view sign : kSigns) EXPECT_FALSE(Names(text, sign)) << "id " << id << " " << sign;
+    }
+    // The love texts of one sex do not open in the third person.
+    for (int base : {580, 600, 620, 640}) {
+      const std::string_view clause = FirstClause(BuiltInCatalogue().T(base + s));
+      EXPECT_FALSE(Names(clause, "座的男生") || Names(clause, "座的女生")) << "id " << base + s << ": " << clause;
+    }
+  }
+}
+
+TEST(CatalogueContent, EveryIdOfTheSummaryAndTheReadingIsPresent) {
+  for (const ReportIds::IdSeries& series : ReportIds::kRequiredSeries)
+    for (int k = 0; k < series.count; ++k) {
+      const int id = series.first + k * series.step;
+      EXPECT_FALSE(BuiltInCatalogue().T(id).empty()) << "missing id " << id;
+    }
+}
+
+TEST(CatalogueContent, TheBuildRefusesACatalogueThatLacksAnId) {
+  // Every shipped file but the one with the house rulers.
+  TempFolder folder;
+  auto quoted = [](const std::string& path) { return "'" + path + "'"; };
+  std::string command = quoted(SIDERO_CATALOGUE_GEN) + " " + quoted(folder.File("out.cpp"));
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(SIDERO_SOURCE_DIR) + "/resources/catalogue"))
+    if (entry.path().extension() == ".txt" && entry.path().filename() != "reading_rulers.txt")
+      command += " " + quoted(entry.path().string());
+  command += " 2>" + quoted(folder.File("err.txt"));
+  EXPECT_NE(std::system(command.c_str()), 0);
+  EXPECT_NE(folder.Read("err.txt").find("缺少编号 6200"), std::string::npos) << folder.Read("err.txt");
+  EXPECT_FALSE(std::filesystem::exists(folder.File("out.cpp")));
+}
+
+TEST(CatalogueContent, EveryTraitHasItsOppositeAndABridge) {
+  // The traits texts carry, and the pairs the bridges read together.
+  std::map<std::string, int> used;
+  std::map<std::string, std::string> opposite;
+  for (const auto& e : BuiltInCatalogue().Entries()) {
+    std::istringstream words{std::string(e.traits)};
+    std::vector<std::string> traits;
+    for (std::string w; words >> w;) traits.push_back(w);
+    if (e.id >= ReportIds::kFirstBridge && e.id <= ReportIds::kLastBridge) {
+      ASSERT_EQ(traits.size(), 2u) << "id " << e.id;
+      opposite[traits[0]] = traits[1];
+      opposite[traits[1]] = traits[0];
+    } else {
+      for (const std::string& t : traits) ++used[t];
+    }
+  }
+  EXPECT_FALSE(opposite.empty());
+  for (const auto& [trait, count] : used) EXPECT_TRUE(opposite.count(trait)) << trait << " has no bridge";
+  for (const auto& [trait, other] : opposite) EXPECT_GT(used[trait], 0) << trait << " is on no text";
 }

@@ -229,8 +229,9 @@ TEST(ReportSummary, TheSummaryStatesTheChartsOwnFacts) {
     SCOPED_TRACE(c.name);
     const Chart& chart = c.chart;
     const std::string report = ComposeReport(chart, BuiltInCatalogue());
-    ASSERT_EQ(report.rfind("星盘概要:\n【日月升】", 0), 0u);
-    const std::string summary = report.substr(0, report.find("\n\n星座分析:"));
+    ASSERT_EQ(report.rfind("星盘概要：\n", 0), 0u);
+    ASSERT_NE(report.find("\n【日月升】"), std::string::npos);
+    const std::string summary = report.substr(0, report.find("\n\n星座分析："));
 
     // The triad.
     const std::string triad = Paragraph(report, "日月升");
@@ -269,12 +270,15 @@ TEST(ReportSummary, TheSummaryStatesTheChartsOwnFacts) {
     for (int b = 0; b < 10; ++b)
       for (int a = 0; a < 4; ++a) {
         const double d = std::fabs(Wrapped(chart.bodies[b].longitude - angles[a]));
-        const std::string fact = std::string(kBody[b]) + "离" + kAngle[a] + DegreesMinutes(d);
+        const std::string fact = std::string(kBody[b]) + "（" + DegreesMinutes(d) + "）";
         EXPECT_EQ(Contains(angular, fact), d <= 3) << fact << " in " << angular;
+        if (d <= 3) {
+          EXPECT_TRUE(Contains(angular, std::string("守在") + kAngle[a] + "的有")) << angular;
+        }
         found += d <= 3;
       }
     if (found == 0) {
-      EXPECT_EQ(angular, BuiltInCatalogue().T(5244));
+      EXPECT_TRUE(angular.starts_with(BuiltInCatalogue().T(5244))) << angular;
     }
 
     // The three closest aspects with their orbs, closest first.
@@ -308,7 +312,7 @@ TEST(ReportSummary, TheSummaryStatesTheChartsOwnFacts) {
       const double inSign = longitude - 30 * SignOf(longitude);
       const bool near = inSign < 1 || inSign > 29;
       const std::string fact = std::string(point) + "在" + Sign(longitude) + DegreesMinutes(inSign) + "，";
-      EXPECT_EQ(Contains(birthTime, fact) && (Contains(birthTime, fact + "离") || Contains(birthTime, fact + "刚离开")),
+      EXPECT_EQ(Contains(birthTime, fact) && (Contains(birthTime, fact + "离") || Contains(birthTime, fact + "刚跨过")),
                 near)
           << fact << " in " << birthTime;
     }
@@ -355,10 +359,12 @@ TEST(ReportSummary, TheEdgeChartsSayWhatIsSpecialAboutThem) {
   const std::vector<ChartCase> charts = Charts();
   // A planet on each angle, those inside the preceding house read as on it.
   const std::string angular = Paragraph(ComposeReport(charts[25].chart, BuiltInCatalogue()), "四轴上的行星");
-  EXPECT_TRUE(Contains(angular, "火星离上升点1°12′，虽在第十二宫（玄秘宫），仍按守在上升点上来读。")) << angular;
-  EXPECT_TRUE(Contains(angular, "金星离下降点2°00′。")) << angular;
-  EXPECT_TRUE(Contains(angular, "木星离天顶2°30′，虽在第九宫（迁移宫），仍按守在天顶上来读。")) << angular;
-  EXPECT_TRUE(Contains(angular, "土星离天底0°30′。")) << angular;
+  EXPECT_TRUE(Contains(angular, "守在上升点的有火星（1°12′）；火星虽在第十二宫（玄秘宫），仍按守在上升点上来读。"))
+      << angular;
+  EXPECT_TRUE(Contains(angular, "守在下降点的有金星（2°00′）。")) << angular;
+  EXPECT_TRUE(Contains(angular, "守在天顶的有木星（2°30′）；木星虽在第九宫（迁移宫），仍按守在天顶上来读。"))
+      << angular;
+  EXPECT_TRUE(Contains(angular, "守在天底的有土星（0°30′）。")) << angular;
   for (int id : {5240, 5241, 5242, 5243}) EXPECT_TRUE(Contains(angular, std::string(BuiltInCatalogue().T(id)))) << id;
 
   // The ascendant two minutes of arc before the next sign.
@@ -378,7 +384,9 @@ TEST(ReportSummary, TheEdgeChartsSayWhatIsSpecialAboutThem) {
   const LunarDate lunar = calendar.SolarToLunar(nextDay);
   EXPECT_EQ(late.times.lunarDate.day, lunar.day);
   const std::string report = ComposeReport(late, BuiltInCatalogue());
-  EXPECT_TRUE(Contains(Paragraph(report, "出生时间的影响"), "你生于23时30分，已进入次日的子时：农历日按次日算"));
+  // By the clock and by the true solar time alike (116.5° E: 23:10).
+  EXPECT_TRUE(Contains(Paragraph(report, "出生时间的影响"),
+                       "你生于23时30分（当地真太阳时约23时10分），已进入次日的子时：农历日按次日算"));
   EXPECT_EQ(Paragraph(report, "从月相看"), BuiltInCatalogue().T(220 + lunar.day));
   // Before 23:00 nothing is said of it.
   BirthData earlier = late.Birth();
@@ -417,9 +425,9 @@ TEST(ReportSummary, SectionsWithNothingToSayStillSaySo) {
   ASSERT_TRUE(chart.aspects.empty());
   const std::string report = ComposeReport(chart, BuiltInCatalogue());
   ExpectNoEmptyHeading(report, "no aspects");
-  EXPECT_TRUE(Contains(report, "行星相位断:\n" + std::string(BuiltInCatalogue().T(5270)) + "\n行星入12宫:"));
+  EXPECT_TRUE(Contains(report, "行星相位断：\n" + std::string(BuiltInCatalogue().T(5270)) + "\n\n行星入12宫："));
   EXPECT_EQ(Paragraph(report, "最紧密的相位"), BuiltInCatalogue().T(5261));
-  EXPECT_TRUE(Contains(report, "血型评说:\n" + std::string(BuiltInCatalogue().T(5280)) + "\n\n行星与星座:"));
+  EXPECT_TRUE(Contains(report, "血型评说：\n" + std::string(BuiltInCatalogue().T(5280)) + "\n\n行星与星座："));
 
   // At 70° N the ascendant leaps, and no time to the next sign can be given.
   BirthData north = Birth(1990, 3, 5, 7, 0, false);

@@ -11,44 +11,49 @@ std::string T(int id) { return "#" + std::to_string(id) + "#"; }
 
 class Report : public ChartTest {
  protected:
-  // The report after its chart summary (which ReportSummaryTest reads).
+  // The report from the Sun-sign analysis on (the summary and the reading
+  // before it are read by ReportSummaryTest and ReadingTest), without the
+  // note that a house line is read on an angle.
   std::string AfterSummary() const {
-    const std::string text = report.Text();
-    const std::size_t at = text.find("\n\n星座分析:");
-    return at == std::string::npos ? text : text.substr(at + 2);
+    std::string text = report.Text();
+    const std::size_t at = text.find("\n\n星座分析：");
+    text = at == std::string::npos ? text : text.substr(at + 2);
+    for (std::size_t note; (note = text.find("（", text.find("行星入12宫："))) != std::string::npos;)
+      text.erase(note, text.find("只作补充。）", note) + std::string("只作补充。）").size() - note);
+    return text;
   }
 
   // The report after the summary of a male chart with blood type AB, the Sun
   // in Gemini (sign 2), no aspects, and the given lunar day.
   std::string Expected(int lunarDay) const {
     const int s = 2;
-    std::string r = "星座分析:\n★性格特征";
+    std::string r = "星座分析：\n" + T(6800) + "\n★性格特征";
     r += "\n【基本特质】" + T(100 + s) + "\n【性格素描】" + T(120 + s) + "\n【星座优缺点】" + T(140 + s) +
          "\n【个人作风】" + T(160 + s) + "\n【另类小档案】" + T(180 + s) + "\n【从思考逻辑看】" + T(200 + s) +
          "\n【从月相看】" + T(220 + lunarDay);
     r += "\n\n★职业财富";
     r += "\n【职业倾向】" + T(300 + s) + "\n【事业心】" + T(460 + s) + "\n【金钱观】" + T(320 + s) +
          "\n【适合投资的产业】" + T(340 + s) + "\n【赚钱磁场论】" + T(360 + s) + "\n【工作环境】" + T(380 + s) +
-         "\n【发展生命潜能】" + T(400 + s) + "\n【从星座看老板】\n" + T(420 + s) + "\n【从星座看同事】\n" + T(440 + s) +
+         "\n【发展生命潜能】" + T(400 + s) + "\n【从星座看老板】" + T(420 + s) + "\n【从星座看同事】" + T(440 + s) +
          "\n【与其他星座关系】" + T(900 + s);
     r += "\n\n★婚姻爱情";
     r += "\n【男性爱情】" + T(580 + s) + "\n【男性性爱】" + T(600 + s);
-    r += "\n【宿命缘份配对】" + T(500 + s) + "\n【爱情配对】" + T(520 + s) + "\n【婚姻观】" + T(540 + s) +
+    r += "\n【宿命缘分配对】" + T(500 + s) + "\n【爱情配对】" + T(520 + s) + "\n【婚姻观】" + T(540 + s) +
          "\n【结婚年龄】" + T(560 + s);
     r += "\n\n★指数分析";
     r += "\n【IQ指数】" + T(700 + s) + "\n【敏感指数】" + T(720 + s) + "\n【信用程度】" + T(740 + s) +
          "\n【正义感指数】" + T(760 + s) + "\n【性感指数】" + T(780 + s) + "\n【暴力指数】" + T(800 + s) +
-         "\n【抑郁指数】" + T(820 + s) + "\n【健忘指数】" + T(840 + s) + "\n【挑花指数】" + T(860 + s);
-    r += "\n\n血型评说:\n" + T(70) + "\n" + T(71) + "\n" + T(72);
-    r += "\n\n行星与星座:";
+         "\n【抑郁指数】" + T(820 + s) + "\n【健忘指数】" + T(840 + s) + "\n【桃花指数】" + T(860 + s);
+    r += "\n\n血型评说：\n" + T(6802) + "\n" + T(70) + "\n" + T(71) + "\n" + T(72);
+    r += "\n\n行星与星座：";
     const int asc = engine.Ascendant().sign;
-    r += "\n【生辰星位在" + std::string(SignNames[asc]) + "】" + T(1000 + asc);
+    r += "\n【上升在" + std::string(SignNames[asc]) + "】" + T(1000 + asc);
     for (int b = 1; b < 10; ++b) {
       const int sign = engine.Bodies()[b].sign;
       r += "\n【" + std::string(BodyNames[b]) + "在" + std::string(SignNames[sign]) + "】" + T(1000 + 20 * b + sign);
     }
-    r += "\n\n行星相位断:\n" + T(5270);
-    r += "\n行星入12宫:\n";
+    r += "\n\n行星相位断：\n" + T(5270);
+    r += "\n\n行星入12宫：\n";
     for (int b = 0; b < 10; ++b)
       r += "●" + std::string(BodyNames[b]) + "入" + T(3000 + 100 * b + engine.Bodies()[b].house) + "\n";
     return r;
@@ -73,7 +78,7 @@ class Report : public ChartTest {
 TEST_F(Report, TheSummaryComesFirstThenTheHeadingsAndTextsInOrder) {
   ASSERT_TRUE(engine.CastNatal(BirthOnLunarDay(17)));
   ASSERT_EQ(engine.BirthLunarDate().day, 17);
-  EXPECT_EQ(report.Text().rfind("星盘概要:\n【日月升】", 0), 0u);
+  EXPECT_EQ(report.Text().rfind("星盘概要：\n某人，男，1990年", 0), 0u);
   EXPECT_EQ(AfterSummary(), Expected(17));
 }
 
@@ -98,6 +103,10 @@ TEST_F(Report, MaleAndFemaleChartsDifferOnlyInTheirLoveParagraphs) {
   const auto at = male.find(maleLove);
   ASSERT_NE(at, std::string::npos);
   male.replace(at, maleLove.size(), femaleLove);
+  // The opening line names the sex too.
+  const std::string maleLine = "\n某人，男，";
+  ASSERT_EQ(male.find(maleLine), std::string("星盘概要：").size());
+  male.replace(male.find(maleLine), maleLine.size(), "\n某人，女，");
   EXPECT_EQ(male, female);
 }
 
@@ -106,9 +115,9 @@ TEST_F(Report, AspectsAreListedOncePerPairWithTheLowerBodyFirst) {
   UsePositions({10, 12, 121.5, 320.0, 297.0, 327.0, 343.5, 154.0, 111.0, 190.5, 100, 280});
   ASSERT_TRUE(engine.CastNatal(SampleBirth()));
   const std::string text = report.Text();
-  const std::string expected = "行星相位断:\n【太阳和月亮相合】" + T(2010) + "\n【太阳和冥王星相冲】" + T(2094) +
-                               "\n【月亮和冥王星相冲】" + T(2194) + "\n行星入12宫:";
-  EXPECT_NE(text.find(expected), std::string::npos) << text.substr(text.find("行星相位断:"));
+  const std::string expected = "行星相位断：\n【太阳和月亮相合】" + T(2010) + "\n【太阳和冥王星相冲】" + T(2094) +
+                               "\n【月亮和冥王星相冲】" + T(2194) + "\n\n行星入12宫：";
+  EXPECT_NE(text.find(expected), std::string::npos) << text.substr(text.find("行星相位断："));
   EXPECT_EQ(text.find("【月亮和太阳"), std::string::npos);
   ASSERT_EQ(engine.Aspects().size(), 3u);
 }
@@ -117,9 +126,9 @@ TEST_F(Report, HeadingsAreColouredAndTheCaretIsAtTheStart) {
   ASSERT_TRUE(engine.CastNatal(SampleBirth()));
   // Start and length in characters of each heading, found once.
   using Spans = std::vector<std::pair<int, int>>;
-  auto spans = [&](std::initializer_list<const char*> headings) {
+  auto spans = [&](std::initializer_list<std::string_view> headings) {
     Spans out;
-    for (const char* h : headings) {
+    for (std::string_view h : headings) {
       const int at = report.Find(h, 0);
       EXPECT_GE(at, 0) << h;
       EXPECT_LT(report.Find(h, at + 1), 0) << h << " twice";
@@ -128,7 +137,9 @@ TEST_F(Report, HeadingsAreColouredAndTheCaretIsAtTheStart) {
     return out;
   };
   const Spans red = spans({"★性格特征", "★职业财富", "★婚姻爱情", "★指数分析"});
-  const Spans blueBold = spans({"星盘概要:", "星座分析:", "血型评说:", "行星与星座:", "行星相位断:", "行星入12宫:"});
+  const Spans blueBold =
+      spans({"星盘概要：", "格局：", "逆行行星：", "宫主星：", "感情与关系：", "事业与方向：", "南北交点：", "月相：",
+             "星座分析：", "血型评说：", "行星与星座：", "行星相位断：", "行星入12宫："});
   EXPECT_EQ(blueBold[0].first, 0);
   auto headingAt = [](int position, const Spans& headings) {
     for (auto [start, length] : headings)

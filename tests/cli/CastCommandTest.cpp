@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "chart/ChartEngine.h"
+#include "chart/ReportHeadings.h"
 #include "tests/cli/RunCli.h"
 
 namespace {
@@ -117,8 +118,19 @@ TEST(CastCommand, WritesTheReportAndThePicture) {
   ASSERT_GT(png.size(), 1000u);
   EXPECT_EQ(png.substr(1, 3), "PNG");
   const std::string report = folder.Read("report.txt");
-  EXPECT_EQ(report.rfind("星盘概要:\n【日月升】", 0), 0u);
-  EXPECT_NE(report.find("\n\n星座分析:\n★性格特征\n【基本特质】"), std::string::npos);
+  EXPECT_EQ(report.rfind("星盘概要：\n某人，男，1992年11月5日12时00分（东八区）生于东经120°00′、北纬30°00′", 0), 0u);
+  EXPECT_NE(report.find("\n【日月升】"), std::string::npos);
+  // The reading of the chart comes before the Sun-sign analysis.
+  EXPECT_NE(report.find("\n\n格局：\n"), std::string::npos);
+  EXPECT_NE(report.find("\n\n月相：\n【"), std::string::npos);
+  EXPECT_NE(report.find("\n★性格特征\n【基本特质】"), std::string::npos);
+  std::size_t previous = 0;
+  for (std::string_view heading : kReportSectionHeadings) {
+    const std::size_t at = report.find(heading);
+    EXPECT_NE(at, std::string::npos) << heading;
+    EXPECT_GE(at, previous) << heading;
+    previous = at;
+  }
 }
 
 TEST(CastCommand, RefusesWhatThePanelRefusesWithItsMessages) {

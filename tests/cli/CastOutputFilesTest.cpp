@@ -20,7 +20,7 @@ TEST(CastOutputFiles, TheReportIsRtfByItsNameAndTextOtherwise) {
   const CliResult r = RunCli(With(kBirth, {"--report", folder.File("report.txt")}));
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string text = folder.Read("report.txt");
-  ASSERT_EQ(text.rfind("星盘概要:\n", 0), 0u);
+  ASSERT_EQ(text.rfind("星盘概要：\n", 0), 0u);
   for (const char* name : {"report.rtf", "REPORT2.RTF"}) {
     const CliResult rtf = RunCli(With(kBirth, {"--report", folder.File(name)}));
     ASSERT_EQ(rtf.status, 0) << rtf.err;
@@ -32,7 +32,7 @@ TEST(CastOutputFiles, TheReportIsRtfByItsNameAndTextOtherwise) {
     EXPECT_EQ(document.PlainText(), text) << name;
     ASSERT_FALSE(document.paragraphs.empty());
     EXPECT_EQ(document.paragraphs[0].runs[0].format,
-              (RtfCharFormat{"宋体", 20, Colors::kBlue, true, false, false}));  // "星盘概要:" as on screen
+              (RtfCharFormat{"宋体", 20, Colors::kBlue, true, false, false}));  // "星盘概要：" as on screen
   }
   // A report that cannot be written is an error.
   const CliResult bad = RunCli(With(kBirth, {"--report", folder.File("missing/report.rtf")}));

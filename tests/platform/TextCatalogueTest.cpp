@@ -29,12 +29,30 @@ TEST(TextCatalogue, ParsesEntriesAfterHeader) {
 
 TEST(TextCatalogue, RefusesMalformedLinesAndIdsOutsideTheRanges) {
   for (const char* source : {"@12a\nx\n", "@\nx\n", "@0\nx\n", "@83\nx\n", "@99\nx\n", "@3962\nx\n", "@4999\nx\n",
-                             "@6000\nx\n", "@30000\nx\n"}) {
+                             "@7000\nx\n", "@30000\nx\n", "% 健谈\n@1\nx\n"}) {
     std::string error;
     Parse(source, &error);
     EXPECT_NE(error.find("t.txt:1"), std::string::npos) << source << " → " << error;
   }
-  for (int id : {1, 82, 100, 3961, 5000, 5999}) EXPECT_TRUE(IsCatalogueId(id)) << id;
+  for (int id : {1, 82, 100, 3961, 5000, 5999, 6000, 6999}) EXPECT_TRUE(IsCatalogueId(id)) << id;
+}
+
+TEST(TextCatalogue, TraitLinesAreNotText) {
+  std::vector<CatalogueSourceEntry> entries;
+  std::string error;
+  ASSERT_TRUE(
+      ParseCatalogueSource("@1\n你话不多，\n%  寡言\t深藏 \n观察入微。\n\n@2\n%\n乙\n", "t.txt", entries, error))
+      << error;
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].text, "你话不多，\n观察入微。");
+  EXPECT_EQ(entries[0].traits, "寡言 深藏");
+  EXPECT_EQ(entries[1].text, "乙");
+  EXPECT_EQ(entries[1].traits, "");
+  static const CatalogueEntry table[] = {{1, "甲", "寡言 深藏"}, {2, "乙"}};
+  const TextCatalogue catalogue(table);
+  EXPECT_EQ(catalogue.Traits(1), "寡言 深藏");
+  EXPECT_EQ(catalogue.Traits(2), "");
+  EXPECT_EQ(catalogue.Traits(3), "");
 }
 
 TEST(TextCatalogue, ValidationRefusesDuplicateIdsAndNonGbkText) {
