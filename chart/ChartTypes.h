@@ -119,6 +119,8 @@ struct ChartSettings {
   ColorRef bkcolor = kDefaultBackground;            // "bkcolor"
   HouseMethod houseMethod = HouseMethod::Classic;   // "housemethod"
   HouseSystem houseSystem = HouseSystem::Placidus;  // "housesystem"
+  bool degrees = true;                              // "degrees": each body's degree in the scalable view
+  bool aspectLines = true;                          // "aspectlines": lines between aspected bodies
 };
 
 enum class ChartMode { None = 0, Natal = 1, Transit = 2 };
