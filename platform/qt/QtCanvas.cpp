@@ -275,7 +275,7 @@ void QtCanvas::Circle(double cx, double cy, double radius) {
   if (radius * scale_ <= kBlendedDiscRadius && penWidth_ <= 0 && fill_ &&
       BlendDisc(cx * scale_, cy * scale_, radius * scale_))
     return;
-  if (!fill_ && penWidth_ > 0 && penWidth_ <= 1.0) {
+  if (blendHairlines_ && !fill_ && penWidth_ > 0 && penWidth_ <= 1.0) {
     // A hairline ring (the sky's horizon): chords of about three device
     // pixels, which stray from the circle by a hundredth of a pixel.
     const double device = radius * scale_;
@@ -297,7 +297,8 @@ bool QtCanvas::BlendHairline(std::span<const CanvasPoint> points, bool closed) {
   // pixels nearest it, by distance — at a fraction of the toolkit's cost.
   // Each segment leaves out its last pixel, which the next one draws, so
   // that no joint is blended twice.
-  if (!image_ || image_->format() != QImage::Format_RGB32 || penWidth_ <= 0 || penWidth_ > 1.0) return false;
+  if (!blendHairlines_ || !image_ || image_->format() != QImage::Format_RGB32 || penWidth_ <= 0 || penWidth_ > 1.0)
+    return false;
   const QPainter& p = Painter();
   if (p.hasClipping() || p.compositionMode() != QPainter::CompositionMode_SourceOver) return false;
   const int r = RedOf(pen_), g = GreenOf(pen_), b = BlueOf(pen_);
@@ -617,8 +618,16 @@ void QtPicture::SetScale(double scale) {
 }
 
 Canvas& QtPicture::GetCanvas() {
-  if (!canvas_) canvas_ = std::make_unique<QtCanvas>(image_, scale_);
+  if (!canvas_) {
+    canvas_ = std::make_unique<QtCanvas>(image_, scale_);
+    canvas_->BlendHairlines(blendHairlines_);
+  }
   return *canvas_;
+}
+
+void QtPicture::BlendHairlines(bool on) {
+  blendHairlines_ = on;
+  if (canvas_) canvas_->BlendHairlines(on);
 }
 
 const QImage& QtPicture::Image() {

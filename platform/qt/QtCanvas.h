@@ -60,6 +60,8 @@ class QtCanvas : public Canvas {
   // Finishes pending drawing so the image can be read; the next drawing call
   // starts again with the same pen, brush and font.
   void End();
+  // Hairlines blended straight into a raster image (see QtPicture).
+  void BlendHairlines(bool on) { blendHairlines_ = on; }
   // Finishes the drawing for good, for devices that complete a file when the
   // painter ends; later drawing calls do nothing.
   void Close();
@@ -102,6 +104,7 @@ class QtCanvas : public Canvas {
   double penWidth_ = 1;
   double opacity_ = 1;
   bool fill_ = true;
+  bool blendHairlines_ = false;
   bool opaqueText_ = true;
   std::vector<QPointF> points_;
   std::vector<CanvasPoint> ring_;
@@ -158,11 +161,16 @@ class QtPicture : public Picture {
   // Saves as PNG, BMP or JPEG by the file name's extension. False with a reason
   // for any other extension or when the file cannot be written.
   bool Save(const std::string& path, std::string& error);
+  // Hairlines (pens of a pixel or less) blended straight into the image,
+  // several times faster than the painter draws them, for pictures of
+  // hundreds of lines: the sky. Other pictures keep the painter's lines.
+  void BlendHairlines(bool on);
 
  private:
   int width_;
   int height_;
   double scale_;
+  bool blendHairlines_ = false;
   QImage image_;
   std::unique_ptr<QtCanvas> canvas_;
 };

@@ -93,11 +93,12 @@ TEST(QtCanvasFiner, GradientDiscCopiedAsThePainterDrawsIt) {
 }
 
 // Hairlines (pens of a pixel or less) are blended straight into a raster
-// picture: a line along a row of pixel centres lights that row alone, a
+// picture that asks for it (the sky's): a line along a row of pixel centres lights that row alone, a
 // joint of a translucent polyline is blended once, a line reaching far out
 // of the picture draws its part inside, and an unfilled ring is a hairline.
 TEST(QtCanvasFiner, HairlinesBlendedIntoThePicture) {
   QtPicture picture(60, 40);
+  picture.BlendHairlines(true);
   Canvas& canvas = picture.GetCanvas();
   canvas.SetPenColor(Colors::kBlack);
   canvas.SetBrushColor(Colors::kBlack);
