@@ -143,7 +143,9 @@ bool ParseJsonBirth(std::string_view line, BatchBirth& birth, std::string& error
     return false;
   }
   birth = BatchBirth{};
-  for (const auto& [name, member] : value.members) {
+  for (std::size_t m = 0; m < value.names.size(); ++m) {
+    const std::string& name = value.names[m];
+    const JsonValue& member = value.members[m];
     const int field = FieldIndex(name);
     if (field < 0) {
       error = "unknown member \"" + name + "\"";

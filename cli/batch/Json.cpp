@@ -168,8 +168,8 @@ JsonWriter& JsonWriter::Null() {
 }
 
 const JsonValue* JsonValue::Find(std::string_view key) const {
-  for (const auto& [name, value] : members)
-    if (name == key) return &value;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (names[i] == key) return &members[i];
   return nullptr;
 }
 
@@ -251,7 +251,8 @@ class Parser {
       ++position_;
       JsonValue member;
       if (!Value(member, depth + 1)) return false;
-      value.members.emplace_back(std::move(key), std::move(member));
+      value.names.push_back(std::move(key));
+      value.members.push_back(std::move(member));
       Space();
       if (position_ < text_.size() && text_[position_] == ',') {
         ++position_;

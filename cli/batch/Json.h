@@ -5,7 +5,6 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 class JsonWriter {
@@ -43,9 +42,10 @@ struct JsonValue {
   Kind kind = Kind::Null;
   bool boolean = false;
   double number = 0;
-  std::string text;                                        // a string's value (UTF-8)
-  std::vector<JsonValue> items;                            // an array's values
-  std::vector<std::pair<std::string, JsonValue>> members;  // an object's members, in order
+  std::string text;                // a string's value (UTF-8)
+  std::vector<JsonValue> items;    // an array's values
+  std::vector<std::string> names;  // an object's member names, in order,
+  std::vector<JsonValue> members;  // and their values
 
   // The member named `key` of an object, or nullptr.
   const JsonValue* Find(std::string_view key) const;

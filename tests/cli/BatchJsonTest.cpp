@@ -200,10 +200,11 @@ class SchemaCheck {
           if (!v.Find(name.text)) problems_.push_back(at + ": no " + name.text);
       const JsonValue* properties = schema.Find("properties");
       const JsonValue* additional = schema.Find("additionalProperties");
-      for (const auto& [name, member] : v.members) {
+      for (std::size_t m = 0; m < v.names.size(); ++m) {
+        const std::string& name = v.names[m];
         const JsonValue* sub = properties ? properties->Find(name) : nullptr;
         if (sub)
-          Check(*sub, member, at + "." + name);
+          Check(*sub, v.members[m], at + "." + name);
         else if (additional && additional->kind == JsonValue::Kind::Bool && !additional->boolean)
           problems_.push_back(at + ": unexpected " + name);
       }
