@@ -16,6 +16,7 @@
 #include "platform/Rtf.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtClipboard.h"
+#include "platform/qt/QtPng.h"
 #include "platform/qt/QtReportPdf.h"
 #include "platform/qt/QtVectorPicture.h"
 #include "tools/OutputRules.h"
@@ -94,7 +95,7 @@ void OutputCommands::SavePictureAs() {
       bytes = ImageFileBytes(PictureImage(1), "JPG", kJpegQuality);
       break;
     case PictureFileKind::Png:
-      bytes = ImageFileBytes(PictureImage(type.scale), "PNG");
+      bytes = PngBytes(PictureImage(type.scale));
       break;
     case PictureFileKind::Svg:
     case PictureFileKind::Pdf: {

@@ -1,5 +1,6 @@
 #include "chart/ChartEngine.h"
 
+#include "chart/ChartCast.h"
 #include "chart/Report.h"
 #include "platform/TextCatalogue.h"
 
@@ -21,11 +22,8 @@ Status ChartEngine::CastNatal(const BirthData& birth, const ChartSettings& setti
   if (!prepared) return prepared.GetStatus();
   const BirthTimes& times = *prepared;
   const HouseMethod method = settings.houseMethod;
-  chart_ = ComputeChart(times, Positions(times.referenceTime, method), settings, calendar_);
-  // Each body's daily motion from its places a minute either side.
-  const long long moment = MinutesFromCivil(times.referenceTime);
-  SetDailyMotions(chart_, Positions(CivilFromMinutes(moment - 1), method),
-                  Positions(CivilFromMinutes(moment + 1), method), 1);
+  chart_ = CastChart(times, settings, calendar_,
+                     [this, method](const ClockReading& chinaTime) { return Positions(chinaTime, method); });
   transit_.reset();
   mode_ = ChartMode::Natal;
   geometry_ = DrawChartPicture(chart_, nullptr, picture_.GetCanvas(), picture_.Width(), picture_.Height());
