@@ -18,6 +18,19 @@ constexpr float kNoPlace = -500;
 // The keys of the house setting in set.ini's section "pan".
 constexpr std::string_view kHouseMethodKey = "housemethod";
 constexpr std::string_view kHouseSystemKey = "housesystem";
+// The keys of the chart points' switches, in ChartPoint order, and of the
+// fixed picture's.
+constexpr std::array<std::string_view, kChartPointCount> kPointKeys = {"chiron", "lilith", "truenode", "fortune",
+                                                                       "vertex"};
+constexpr std::string_view kPointsInPictureKey = "pointsinpicture";
+
+// The points' switches into section "pan"; false at the first key that
+// cannot be written.
+bool WritePointSwitches(IniFile& ini, const ChartSettings& settings) {
+  for (int p = 0; p < kChartPointCount; ++p)
+    if (!ini.WriteInteger("pan", kPointKeys[p], settings.points[p] ? 1 : 0)) return false;
+  return ini.WriteInteger("pan", kPointsInPictureKey, settings.pointsInPicture ? 1 : 0);
+}
 
 // Whether a Gregorian date exists: a month of the year and a day within it.
 bool ExistingDate(const ChineseCalendar& calendar, const SolarDate& date) {
@@ -170,6 +183,9 @@ ChartSettings ReadChartSettings(const std::string& path) {
   if (method == 1) s.houseMethod = HouseMethod::Exact;
   const int system = ini.ReadInteger("pan", kHouseSystemKey, 0);
   if (system >= 0 && system < kHouseSystemCount) s.houseSystem = static_cast<HouseSystem>(system);
+  for (int p = 0; p < kChartPointCount; ++p)
+    s.points[p] = ini.ReadBool("pan", kPointKeys[p], ChartSettings::kDefaultPoints[p]);
+  s.pointsInPicture = ini.ReadBool("pan", kPointsInPictureKey, false);
   return s;
 }
 
@@ -180,8 +196,9 @@ bool WriteChartSettings(const std::string& path, const ChartSettings& settings, 
                   ini.WriteInteger("pan", "line", settings.line ? 1 : 0) &&
                   ini.WriteInteger("pan", kHouseMethodKey, static_cast<int>(settings.houseMethod)) &&
                   ini.WriteInteger("pan", kHouseSystemKey, static_cast<int>(settings.houseSystem));
-  error = ok ? std::string() : ini.LastError();
-  return ok;
+  const bool written = ok && WritePointSwitches(ini, settings);
+  error = written ? std::string() : ini.LastError();
+  return written;
 }
 
 ChartSettings ReadProgramChartSettings() { return ReadChartSettings(ProgramFolder::DataPath() + "set.ini"); }

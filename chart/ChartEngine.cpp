@@ -21,10 +21,16 @@ void ChartEngine::OverrideHouses(std::optional<HouseMethod> method, std::optiona
   houseSystem_ = system;
 }
 
+void ChartEngine::OverridePoints(std::optional<PointSwitches> points) { points_ = points; }
+
 ChartSettings ChartEngine::CurrentSettings() const {
   ChartSettings settings = ReadProgramChartSettings();
   if (houseMethod_) settings.houseMethod = *houseMethod_;
   if (houseSystem_) settings.houseSystem = *houseSystem_;
+  if (points_) {
+    settings.points = *points_;
+    settings.pointsInPicture = true;
+  }
   return settings;
 }
 
@@ -38,6 +44,7 @@ bool ChartEngine::CastNatal(const BirthData& birth) {
   const long long moment = MinutesFromCivil(times.referenceTime);
   SetDailyMotions(chart_, Positions(CivilFromMinutes(moment - 1), method),
                   Positions(CivilFromMinutes(moment + 1), method), 1);
+  if (AnyPointOn(settings.points)) chart_.points = ComputeChartPoints(chart_);
   transit_.reset();
   mode_ = ChartMode::Natal;
   geometry_ = DrawChartPicture(chart_, nullptr, picture_.GetCanvas(), picture_.Width(), picture_.Height());

@@ -1,7 +1,9 @@
 #include "chart/ChartPoints.h"
 
+#include <cmath>
 #include <optional>
 
+#include "chart/Chart.h"
 #include "chart/HouseSystems.h"
 #include "chart/Houses.h"
 #include "ephemeris/Chiron.h"
@@ -90,4 +92,24 @@ ChartPoints ComputeChartPoints(const Chart& chart) {
   result.points[FortunePoint] =
       Placed(PartOfFortune(chart.ascendant.longitude, sun.longitude, moon.longitude), 0, fortuneMotion, cusps);
   return result;
+}
+
+double PointOrb(int planetOrb) { return planetOrb / 2.0; }
+
+std::vector<PointAspect> FindPointAspects(const Chart& chart, const ChartPoints& points, const PointSwitches& shown) {
+  static constexpr double kAngles[] = {0, 60, 90, 120, 180};
+  const double orb = PointOrb(chart.settings.orb);
+  std::vector<PointAspect> found;
+  for (int body = 0; body < kPlanetCount; ++body)
+    for (int p = 0; p < kChartPointCount; ++p) {
+      const PointPosition& point = points.points[p];
+      if (!shown[p] || !point.known) continue;
+      const double separation = std::fabs(Turned(chart.bodies[body].longitude, point.longitude));
+      for (int k = 0; k < 5; ++k) {
+        const bool counted = p == ChironPoint || k == 0 || k == 4;
+        const double off = std::fabs(separation - kAngles[k]);
+        if (counted && off < orb) found.push_back({body, static_cast<ChartPoint>(p), k, off});
+      }
+    }
+  return found;
 }

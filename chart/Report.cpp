@@ -1,6 +1,7 @@
 #include "chart/Report.h"
 
 #include "chart/ChartSummary.h"
+#include "chart/PointsReading.h"
 #include "chart/Reading.h"
 #include "chart/ReportIds.h"
 #include "chart/ReportPhrases.h"
@@ -38,6 +39,7 @@ class ReportWriter {
     PlanetsInSigns();
     Aspects();
     Houses();
+    r_ += ComposePointsReading(chart_, texts_);
     // Texts that read one trait in opposite ways are read together at the
     // end of the summary, once the whole report is known.
     const std::string bridges = texts_.Bridges(kFirstBridge, kLastBridge);
@@ -219,5 +221,6 @@ void ShowReport(RichText& pane, std::string_view text) {
   pane.SetText(text);
   ColourHeadings(pane, kReportStarHeadings, Colors::kRed, false);
   ColourHeadings(pane, kReportSectionHeadings, Colors::kBlue, true);
+  ColourHeadings(pane, std::array{kPointsSectionHeading}, Colors::kBlue, true);
   pane.SetCaret(0);
 }

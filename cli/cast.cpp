@@ -12,6 +12,7 @@
 #include "chart/BirthEntry.h"
 #include "chart/ChartEngine.h"
 #include "chart/ReportDocument.h"
+#include "cli/ChartRecords.h"
 #include "cli/Command.h"
 #include "platform/FileIo.h"
 #include "platform/NumberText.h"
@@ -42,11 +43,17 @@ constexpr const char* kDetails =
     "  --system placidus|koch|regiomontanus|campanus|porphyry|equal|whole   the house system\n"
     "                      (default: the settings file's, else placidus); placidus and koch become\n"
     "                      equal houses from the ascendant inside the polar circles\n"
+    "  --points            add the points 凯龙 (Chiron), 莉莉丝 (the mean Black Moon), 真北交 (the true node),\n"
+    "                      福点 (Part of Fortune) and 宿命点 (Vertex): their body and aspect lines, and in the\n"
+    "                      report the section 凯龙与虚点; without it no point is shown, whatever set.ini says\n"
     "\n"
     "Output: one line per record, tab-separated:\n"
     "  body NAME LONGITUDE SIGN DEGREES-IN-SIGN HOUSE DEGREES-IN-HOUSE   (twelve lines)\n"
     "  asc LONGITUDE, mc LONGITUDE, houses METHOD SYSTEM [fallback from SYSTEM],\n"
     "  cusp N LONGITUDE (twelve lines), aspect BODY BODY KIND\n"
+    "With --points, five more body lines after the twelve, ending in MOTION: R retrograde, - direct\n"
+    "(only 凯龙 is ever marked), and after the planets' aspects those of the points to the planets\n"
+    "(aspect PLANET POINT KIND): conjunction and opposition within half the orb, all five kinds for 凯龙.\n"
     "A refused birth prints the program's message on standard error and exits with 1.\n";
 
 // The option words of the house methods and systems, in enum order.
@@ -129,6 +136,7 @@ int RunCast(const std::vector<std::string>& args) {
   int scale = 1;
   std::optional<HouseMethod> houseMethod;
   std::optional<HouseSystem> houseSystem;
+  bool points = false;
 
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -201,6 +209,8 @@ int RunCast(const std::vector<std::string>& args) {
       const int n = value(v) ? WordIndex(kSystemWords, v) : -1;
       if (n < 0) return Usage("--system needs placidus, koch, regiomontanus, campanus, porphyry, equal or whole");
       houseSystem = static_cast<HouseSystem>(n);
+    } else if (a == "--points") {
+      points = true;
     } else {
       return Usage("unknown option " + a);
     }
@@ -252,6 +262,11 @@ int RunCast(const std::vector<std::string>& args) {
   }
   ChartEngine engine(report, *picture);
   engine.OverrideHouses(houseMethod, houseSystem);
+  // The command shows the points only when asked, so that its output stays
+  // the same for any set.ini.
+  PointSwitches shownPoints{};
+  shownPoints.fill(points);
+  engine.OverridePoints(shownPoints);
   if (!engine.CastNatal(birth)) return Refused(engine.ErrorText());
   const std::string reportText = report.Text();
   if (transit && !engine.CastTransit(*transit)) return Refused(engine.ErrorText());
@@ -263,6 +278,7 @@ int RunCast(const std::vector<std::string>& args) {
                 std::string(SignNames[b.sign]).c_str(), Fixed4(b.degInSign).c_str(), b.house + 1,
                 Fixed4(b.degInHouse).c_str());
   }
+  std::fputs(PointBodyRecords(chart).c_str(), stdout);
   std::printf("asc\t%s\n", Fixed4(chart.ascendant.longitude).c_str());
   std::printf("mc\t%s\n", Fixed4(chart.midheaven.longitude).c_str());
   std::string houses = "houses\t" + kMethodWords[static_cast<int>(chart.houseMethod)] + "\t" +
@@ -273,6 +289,7 @@ int RunCast(const std::vector<std::string>& args) {
   for (const AspectPair& p : chart.aspects)
     std::printf("aspect\t%s\t%s\t%s\n", std::string(BodyNames[p.first]).c_str(),
                 std::string(BodyNames[p.second]).c_str(), std::string(AspectReportNames[p.aspect]).c_str());
+  std::fputs(PointAspectRecords(chart).c_str(), stdout);
 
   int status = 0;
   std::string error;
@@ -302,10 +319,10 @@ int RunCast(const std::vector<std::string>& args) {
 
 }  // namespace
 
-SIDERO_CLI_COMMAND(cast, "cast",
-                   "--date Y-M-D [--time H:M] [--lunar] [--leap] [--zone N] [--name TEXT] [--female] "
-                   "[--blood A|B|AB|O] [--lon D:M] [--lat D:M] [--transit \"Y-M-D H:M\"] [--transit-zone N] "
-                   "[--picture FILE.png|.bmp|.jpg|.svg|.pdf] [--scale N] [--report FILE.rtf|FILE] "
-                   "[--houses classic|exact] [--system placidus|koch|regiomontanus|campanus|porphyry|equal|whole]",
-                   "cast a chart; prints bodies, angles, cusps and aspects; saves the wheel and the report", &RunCast,
-                   kDetails);
+SIDERO_CLI_COMMAND(
+    cast, "cast",
+    "--date Y-M-D [--time H:M] [--lunar] [--leap] [--zone N] [--name TEXT] [--female] "
+    "[--blood A|B|AB|O] [--lon D:M] [--lat D:M] [--transit \"Y-M-D H:M\"] [--transit-zone N] "
+    "[--picture FILE.png|.bmp|.jpg|.svg|.pdf] [--scale N] [--report FILE.rtf|FILE] "
+    "[--houses classic|exact] [--system placidus|koch|regiomontanus|campanus|porphyry|equal|whole] [--points]",
+    "cast a chart; prints bodies, angles, cusps and aspects; saves the wheel and the report", &RunCast, kDetails);

@@ -24,7 +24,9 @@ bool TextCatalogue::Has(int id) const {
   return it != entries_.end() && it->id == id;
 }
 
-bool IsCatalogueId(int id) { return (id >= 1 && id <= 82) || (id >= 100 && id <= 3961) || (id >= 5000 && id <= 6999); }
+bool IsCatalogueId(int id) {
+  return (id >= 1 && id <= 82) || (id >= 100 && id <= 3961) || (id >= 5000 && id <= 6999) || (id >= 8000 && id <= 8499);
+}
 
 namespace {
 
