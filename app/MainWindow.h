@@ -15,6 +15,7 @@
 
 #include "chart/BirthEntry.h"
 #include "chart/ChartTypes.h"
+#include "chart/Wheel.h"
 #include "platform/ProgramFolder.h"
 #include "platform/UserDialogs.h"
 #include "store/CaseStore.h"
@@ -174,8 +175,9 @@ class MainWindow : public QMainWindow {
   // The output commands' helpers.
   Clipboard& TheClipboard();
   Printer& ThePrinter();
-  // Draws the picture the wheel shows (the chart, or the blank frame).
-  void DrawPicture(Canvas& canvas, int width, int height);
+  // Draws the chart (or the blank frame) as the fixed picture that is
+  // copied, saved and printed, or as the view shows it.
+  WheelGeometry DrawPicture(Canvas& canvas, int width, int height, WheelUse use = WheelUse::Picture);
   void RunPrintJob(const Message& question, const PrintJob& job, const Message& failed);
   // The picture drawn `scale` times sharper than on a plain screen.
   QImage PictureImage(double scale);

@@ -18,6 +18,9 @@ constexpr float kNoPlace = -500;
 // The keys of the house setting in set.ini's section "pan".
 constexpr std::string_view kHouseMethodKey = "housemethod";
 constexpr std::string_view kHouseSystemKey = "housesystem";
+// The keys of what the wheel shows (1 on, 0 off; on when missing).
+constexpr std::string_view kDegreesKey = "degrees";
+constexpr std::string_view kAspectLinesKey = "aspectlines";
 // The keys of the chart points' switches, in ChartPoint order, and of the
 // fixed picture's.
 constexpr std::array<std::string_view, kChartPointCount> kPointKeys = {"chiron", "lilith", "truenode", "fortune",
@@ -183,6 +186,8 @@ ChartSettings ReadChartSettings(const std::string& path) {
   if (method == 1) s.houseMethod = HouseMethod::Exact;
   const int system = ini.ReadInteger("pan", kHouseSystemKey, 0);
   if (system >= 0 && system < kHouseSystemCount) s.houseSystem = static_cast<HouseSystem>(system);
+  s.degrees = ini.ReadInteger("pan", kDegreesKey, 1) != 0;
+  s.aspectLines = ini.ReadInteger("pan", kAspectLinesKey, 1) != 0;
   for (int p = 0; p < kChartPointCount; ++p)
     s.points[p] = ini.ReadBool("pan", kPointKeys[p], ChartSettings::kDefaultPoints[p]);
   s.pointsInPicture = ini.ReadBool("pan", kPointsInPictureKey, false);
@@ -195,7 +200,9 @@ bool WriteChartSettings(const std::string& path, const ChartSettings& settings, 
                   ini.WriteInteger("pan", "bkcolor", static_cast<int>(settings.bkcolor)) &&
                   ini.WriteInteger("pan", "line", settings.line ? 1 : 0) &&
                   ini.WriteInteger("pan", kHouseMethodKey, static_cast<int>(settings.houseMethod)) &&
-                  ini.WriteInteger("pan", kHouseSystemKey, static_cast<int>(settings.houseSystem));
+                  ini.WriteInteger("pan", kHouseSystemKey, static_cast<int>(settings.houseSystem)) &&
+                  ini.WriteInteger("pan", kDegreesKey, settings.degrees ? 1 : 0) &&
+                  ini.WriteInteger("pan", kAspectLinesKey, settings.aspectLines ? 1 : 0);
   const bool written = ok && WritePointSwitches(ini, settings);
   error = written ? std::string() : ini.LastError();
   return written;
@@ -234,17 +241,33 @@ Chart ComputeChart(const BirthTimes& times, const std::array<double, kBodyCount>
   return chart;
 }
 
+namespace {
+
+// Degrees a day from the places `minutes` either side of a moment.
+double DailyMotion(double before, double after, int minutes) {
+  double step = std::fmod(after - before, 360.0);
+  if (step > 180) step -= 360;
+  if (step < -180) step += 360;
+  return step * 1440.0 / (2.0 * minutes);
+}
+
+bool MarkedRetrograde(int body, double dailyMotion) { return body >= Mercury && body <= Pluto && dailyMotion < 0; }
+
+}  // namespace
+
 void SetDailyMotions(Chart& chart, const std::array<double, kBodyCount>& before,
                      const std::array<double, kBodyCount>& after, int minutes) {
-  const double perDay = 1440.0 / (2.0 * minutes);
   for (int k = 0; k < kBodyCount; ++k) {
-    double step = std::fmod(after[k] - before[k], 360.0);
-    if (step > 180) step -= 360;
-    if (step < -180) step += 360;
     BodyPosition& body = chart.bodies[k];
-    body.dailyMotion = step * perDay;
-    body.retrograde = k >= Mercury && k <= Pluto && body.dailyMotion < 0;
+    body.dailyMotion = DailyMotion(before[k], after[k], minutes);
+    body.retrograde = MarkedRetrograde(k, body.dailyMotion);
   }
+}
+
+void SetTransitMotions(TransitChart& transit, const std::array<double, kBodyCount>& before,
+                       const std::array<double, kBodyCount>& after, int minutes) {
+  for (int k = 0; k < kBodyCount; ++k)
+    transit.retrograde[k] = MarkedRetrograde(k, DailyMotion(before[k], after[k], minutes));
 }
 
 bool PrepareTransit(const TransitTime& moment, const Chart& natal, const ChineseCalendar& calendar, TransitChart& out,

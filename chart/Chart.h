@@ -68,6 +68,8 @@ struct TransitChart {
   int zoneHours = 8;                            // signed hours east of Greenwich
   ClockReading referenceTime;                   // the moment as China Standard Time
   std::array<double, kBodyCount> longitudes{};  // each in [0, 360)
+  // Retrograde at the moment, by the rule of BodyPosition::retrograde.
+  std::array<bool, kBodyCount> retrograde{};
 };
 
 // Validates and prepares the times of a birth. On refusal returns false with
@@ -75,14 +77,15 @@ struct TransitChart {
 bool PrepareBirthTime(const BirthData& input, const ChineseCalendar& calendar, BirthTimes& out, std::string& error);
 
 // The settings in the INI file at `path`, section "pan": "pos", "line",
-// "bkcolor", and the house setting "housemethod" (0 classic, 1 exact) and
-// "housesystem" (HouseSystem's numbers); defaults for what is missing or
-// names no method or system. The points' switches as ChartSettings says.
+// "bkcolor", the house setting "housemethod" (0 classic, 1 exact) and
+// "housesystem" (HouseSystem's numbers), and what the wheel shows,
+// "degrees" and "aspectlines" (0 off, else on); defaults for what is missing
+// or names no method or system. The points' switches as ChartSettings says.
 ChartSettings ReadChartSettings(const std::string& path);
 // Writes the keys of `settings` into section "pan" of the INI file at
-// `path` ("line" and the points' switches as 1 or 0), creating the file if
-// need be and leaving every other line alone. False with the reason in
-// `error` when it cannot.
+// `path` ("line", "degrees", "aspectlines" and the points' switches as 1 or
+// 0), creating the file if need be and leaving every other line alone.
+// False with the reason in `error` when it cannot.
 bool WriteChartSettings(const std::string& path, const ChartSettings& settings, std::string& error);
 // The data folder's set.ini.
 ChartSettings ReadProgramChartSettings();
@@ -96,6 +99,10 @@ Chart ComputeChart(const BirthTimes& times, const std::array<double, kBodyCount>
 // `minutes` before and after the chart's moment (a central difference).
 void SetDailyMotions(Chart& chart, const std::array<double, kBodyCount>& before,
                      const std::array<double, kBodyCount>& after, int minutes);
+
+// The same for the bodies of a transit: their retrograde marks.
+void SetTransitMotions(TransitChart& transit, const std::array<double, kBodyCount>& before,
+                       const std::array<double, kBodyCount>& after, int minutes);
 
 // The aspects between the ten planets under `orb`, by the rule of `method`
 // (AspectOfSeparation).

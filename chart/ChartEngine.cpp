@@ -65,13 +65,19 @@ bool ChartEngine::CastTransit(const TransitTime& moment) {
   // The transit is reckoned like the natal chart it rings.
   const std::array<double, kBodyCount> longitudes = Positions(transit.referenceTime, chart_.houseMethod);
   for (int k = 0; k < kBodyCount; ++k) transit.longitudes[k] = NormalizedLongitude(longitudes[k]);
+  // Their retrograde marks from their places a minute either side.
+  const long long minute = MinutesFromCivil(transit.referenceTime);
+  const std::array<double, kBodyCount> before = Positions(CivilFromMinutes(minute - 1), chart_.houseMethod);
+  SetTransitMotions(transit, before, Positions(CivilFromMinutes(minute + 1), chart_.houseMethod), 1);
   transit_ = transit;
   mode_ = ChartMode::Transit;
   geometry_ = DrawChartPicture(chart_, &*transit_, picture_.GetCanvas(), picture_.Width(), picture_.Height());
   return true;
 }
 
-std::string ChartEngine::HoverHint(int x, int y) const {
+std::string ChartEngine::HoverHint(int x, int y) const { return HoverHint(geometry_, x, y); }
+
+std::string ChartEngine::HoverHint(const WheelGeometry& geometry, int x, int y) const {
   if (mode_ == ChartMode::None) return " ";
-  return WheelHint(chart_, geometry_, *catalogue_, x, y);
+  return WheelHint(chart_, transit_ ? &*transit_ : nullptr, geometry, *catalogue_, x, y);
 }

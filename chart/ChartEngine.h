@@ -52,6 +52,9 @@ class ChartEngine {
   bool CastTransit(const TransitTime& moment);
   // The hint for a point of the picture, from the chart it shows.
   std::string HoverHint(int x, int y) const;
+  // The same for a point of another drawing of the chart (the scalable view),
+  // whose labels stand where `geometry` says.
+  std::string HoverHint(const WheelGeometry& geometry, int x, int y) const;
   const std::string& ErrorText() const { return errorText_; }
 
   // The chart as last cast (empty before the first cast).

@@ -126,6 +126,8 @@ struct ChartSettings {
   ColorRef bkcolor = kDefaultBackground;            // "bkcolor"
   HouseMethod houseMethod = HouseMethod::Classic;   // "housemethod"
   HouseSystem houseSystem = HouseSystem::Placidus;  // "housesystem"
+  bool degrees = true;                              // "degrees": each body's degree in the scalable view
+  bool aspectLines = true;                          // "aspectlines": lines between aspected bodies
   // The points shown on the wheel and read in the report: "chiron", "lilith",
   // "truenode", "fortune", "vertex" (1 on, 0 off). Chiron, Lilith and the
   // Part of Fortune are on where the file has no key.

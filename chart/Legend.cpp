@@ -1,10 +1,15 @@
 // The legend beside the wheel: title, place and times, house cusps, the
-// person and the angles, the body list and, in a natal chart, the aspect grid.
+// person and the angles, the body list and, in a natal chart, the aspect
+// grid; in a transit chart, in the grid's place, the transit's moment, its
+// bodies and their aspects to the natal planets.
 #include <cmath>
 #include <cstdio>
 #include <string>
 
+#include "chart/ChartSummary.h"
 #include "chart/Houses.h"
+#include "chart/Palette.h"
+#include "chart/TransitAspects.h"
 #include "chart/WheelPainter.h"
 #include "tools/DegMin.h"
 
@@ -108,17 +113,20 @@ void WheelPainter::DrawLegend() {
         personX, y + g_.charHeight + 3,
         "极圈内无" + std::string(HouseSystemNames[static_cast<int>(chart_.chosenHouseSystem)]) + "宫位，改用等宫制");
 
-  // Every body: sign and degrees, house and degrees past its cusp.
+  // Every body: sign and degrees (逆 after them while retrograde, in the
+  // room of the two spaces, so the columns stay), house and degrees past its
+  // cusp.
   SetFont(kSongFontName, 9, Colors::kBlue);
   const int listX = static_cast<int>(g_.cx + 0.35f * g_.width + 10);
   y += 3 * g_.charHeight + 3;
   for (int k = 0; k < kBodyCount; ++k) {
     const BodyPosition& b = chart_.bodies[k];
     canvas_.TextOut(listX, y,
-                    std::string(BodyShortNames[k]) + " " + std::string(SignNames[b.sign]) + DegMin(b.degInSign) + "  " +
-                        Format("%02d宫", b.house + 1, 0) + DegMin(b.degInHouse));
+                    std::string(BodyShortNames[k]) + " " + std::string(SignNames[b.sign]) + DegMin(b.degInSign) +
+                        (b.retrograde ? "逆" : "  ") + Format("%02d宫", b.house + 1, 0) + DegMin(b.degInHouse));
     y += g_.charHeight + 3;
   }
+  listBottom_ = y;
 
   if (IsTransit()) return;
 
@@ -127,7 +135,7 @@ void WheelPainter::DrawLegend() {
   const int y0 = y + 10;
   const int cw = (g_.width - 2 - x0) / 11;
   const int ch = (g_.height - 2 - y0) / 11;
-  canvas_.SetPenColor(Colors::kBlack);
+  canvas_.SetPenColor(LinePen(Colors::kBlack));
   auto cellText = [&](int row, int column, std::string_view text) {
     canvas_.TextOut(x0 + column * cw + (cw - g_.charWidth) / 2, y0 + row * ch + (ch - g_.charHeight) / 2, text);
   };
@@ -139,18 +147,92 @@ void WheelPainter::DrawLegend() {
       cellText(0, u, BodyShortNames[u - 1]);
     }
   }
+  // The chart's own aspects, each pair in its row and in its column.
   SetFontColor(Colors::kRed);
-  for (int u = 0; u < kPlanetCount; ++u)
-    for (int v = 0; v < kPlanetCount; ++v) {
-      if (u == v) continue;
-      // The classic grid judges the separation rounded to single precision;
-      // the exact one the separation itself, as the report does.
-      const double d = std::fabs(chart_.bodies[u].longitude - chart_.bodies[v].longitude);
-      float s = std::fabs(static_cast<float>(chart_.bodies[u].longitude - chart_.bodies[v].longitude));
-      if (s > 180.0f) s = 360.0f - s;
-      const int k = chart_.houseMethod == HouseMethod::Exact
-                        ? AspectWithinOrb(d > 180 ? 360 - d : d, chart_.settings.orb)
-                        : AspectOfSeparation(s, chart_.settings.orb);
-      if (k >= 0) cellText(u + 1, v + 1, AspectGridNames[k]);
+  for (const AspectPair& p : chart_.aspects) {
+    if (p.first >= kPlanetCount || p.second >= kPlanetCount) continue;
+    cellText(p.first + 1, p.second + 1, AspectGridNames[p.aspect]);
+    cellText(p.second + 1, p.first + 1, AspectGridNames[p.aspect]);
+  }
+}
+
+int WheelPainter::DrawColumns(const std::vector<Run>& entries, int x, int y, int right, int bottom) {
+  const int lineHeight = canvas_.TextHeight("字") + 2;
+  const int gap = canvas_.TextWidth("字") / 2;
+  if (entries.empty()) return y;
+  // The most columns whose widest entries fit side by side.
+  int columns = 1;
+  std::vector<int> widths;
+  for (int c = 3; c >= 1; --c) {
+    widths.assign(c, 0);
+    for (std::size_t i = 0; i < entries.size(); ++i) widths[i % c] = std::max(widths[i % c], RunWidth(entries[i]));
+    int total = (c - 1) * gap;
+    for (int w : widths) total += w;
+    if (total <= right - x || c == 1) {
+      columns = c;
+      break;
     }
+  }
+  const int lines = std::max(1, (bottom - y) / lineHeight);
+  const std::size_t room = static_cast<std::size_t>(lines) * columns;
+  const bool cut = entries.size() > room;
+  const std::size_t shown = cut ? room - 1 : entries.size();
+  int column = 0, cx = x;
+  for (std::size_t i = 0; i <= shown; ++i) {
+    if (i == shown) {
+      if (!cut) break;
+      TextRun(cx, y, {{"另有" + std::to_string(entries.size() - shown) + "个", Colors::kBlack}});
+    } else {
+      TextRun(cx, y, entries[i]);
+    }
+    if (++column == columns) {
+      column = 0;
+      cx = x;
+      y += lineHeight;
+    } else {
+      cx += widths[column - 1] + gap;
+    }
+  }
+  return column == 0 ? y : y + lineHeight;
+}
+
+void WheelPainter::DrawTransitLegend() {
+  // In the aspect grid's place: the transit's moment, where its bodies
+  // stand, and the aspects they make to the natal planets, tightest first.
+  const TransitTime& m = transit_->moment;
+  SetFont(kSongFontName, 9, Palette::kTransit);
+  const int x0 = static_cast<int>(g_.cx + 0.26f * g_.width);
+  const int right = g_.width - 2, bottom = g_.height - 2;
+  int y = listBottom_ + 10;
+  canvas_.TextOut(x0, y, "流年盘(内圈):");
+  y += g_.charHeight + 3;
+  const std::string line = "公历:" + std::to_string(m.year) + "-" + std::to_string(m.month) + "-" +
+                           std::to_string(m.day) + " " + std::to_string(m.hour) + ":" + std::to_string(m.minute) +
+                           "  时区:" + ZoneName(transit_->zoneHours);
+  canvas_.TextOut(x0, y, line);
+  y += g_.charHeight + 3;
+
+  SetFont(kSongFontName, 8, Palette::kTransit);
+  std::vector<Run> places;
+  for (int k = 0; k < kBodyCount; ++k) {
+    const double lon = transit_->longitudes[k];
+    const int sign = SignOf(lon);
+    places.push_back({{std::string(BodyShortNames[k]) + ":" + std::string(SignNames[sign]) + DegMin(lon - 30.0 * sign) +
+                           (transit_->retrograde[k] ? "逆" : ""),
+                       Palette::kTransit}});
+  }
+  y = DrawColumns(places, x0, y, right, bottom) + 3;
+
+  std::vector<Run> aspects;
+  for (const TransitAspect& a : FindTransitAspects(*transit_, chart_)) {
+    const bool easy = a.aspect == 1 || a.aspect == 3;
+    aspects.push_back({{std::string(BodyShortNames[a.transitBody]), Palette::kTransit},
+                       {std::string(AspectGridNames[a.aspect]), a.aspect == 0 ? Colors::kBlack
+                                                                : easy        ? Palette::kEasyAspect
+                                                                              : Palette::kHardAspect},
+                       {std::string(BodyShortNames[a.natalBody]), Palette::kPlanet},
+                       {DegreesMinutes(a.orb), Colors::kBlack}});
+  }
+  if (aspects.empty()) aspects.push_back({{"流年与本命无相位", Colors::kBlack}});
+  DrawColumns(aspects, x0, y, right, bottom);
 }

@@ -1,6 +1,7 @@
 #include "chart/Report.h"
 
 #include "chart/ChartSummary.h"
+#include "chart/Palette.h"
 #include "chart/PointsReading.h"
 #include "chart/Reading.h"
 #include "chart/ReportIds.h"
@@ -145,6 +146,8 @@ class ReportWriter {
     for (int b = Moon; b < kPlanetCount; ++b) {
       const int sign = chart_.bodies[b].sign;
       Heading(std::string(BodyNames[b]) + "在" + std::string(SignNames[sign]));
+      // A retrograde planet's heading says so: 【火星在摩羯，逆行】.
+      if (chart_.bodies[b].retrograde) r_.insert(r_.size() - std::string_view("】").size(), "，逆行");
       r_ += T(1000 + 20 * b + sign);
     }
   }
@@ -219,8 +222,10 @@ void ShowReport(RichText& pane, std::string_view text) {
   pane.Clear();
   pane.SetDefaultAttributes(Colors::kBlack, false);
   pane.SetText(text);
-  ColourHeadings(pane, kReportStarHeadings, Colors::kRed, false);
-  ColourHeadings(pane, kReportSectionHeadings, Colors::kBlue, true);
-  ColourHeadings(pane, std::array{kPointsSectionHeading}, Colors::kBlue, true);
+  // Red and blue as dark as the pane's first background needs for legible
+  // text (on white they read as well).
+  ColourHeadings(pane, kReportStarHeadings, Legible(Colors::kRed, Palette::kReportBackground), false);
+  ColourHeadings(pane, kReportSectionHeadings, Legible(Colors::kBlue, Palette::kReportBackground), true);
+  ColourHeadings(pane, std::array{kPointsSectionHeading}, Legible(Colors::kBlue, Palette::kReportBackground), true);
   pane.SetCaret(0);
 }

@@ -1,19 +1,21 @@
-// The wheel: frame, sign ring, angle axes, bodies in their slots and the house
-// ring, all measured from the picture's width so the wheel scales with it.
+// The wheel: frame, sign ring, house ring, angle axes and the rings of chart
+// points (chart/WheelRing.h), measured from the picture's width.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
+#include "chart/ChartSummary.h"
 #include "chart/Houses.h"
+#include "chart/Palette.h"
+#include "chart/TransitAspects.h"
 #include "chart/WheelPainter.h"
 #include "platform/TextCatalogue.h"
 
 namespace {
 
 using namespace WheelRings;
-
-// Colours of the wheel.
-constexpr ColorRef kAmber = 0x00BBE4;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -32,8 +34,9 @@ Point PolarPoint(int cx, int cy, double r, double thetaDegrees) {
 
 }  // namespace
 
-WheelPainter::WheelPainter(const Chart& chart, const TransitChart* transit, Canvas& canvas, int width, int height)
-    : chart_(chart), transit_(transit), canvas_(canvas) {
+WheelPainter::WheelPainter(const Chart& chart, const TransitChart* transit, Canvas& canvas, int width, int height,
+                           const WheelOptions& options)
+    : chart_(chart), transit_(transit), canvas_(canvas), options_(options) {
   g_.width = width;
   g_.height = height;
 }
@@ -41,39 +44,71 @@ WheelPainter::WheelPainter(const Chart& chart, const TransitChart* transit, Canv
 WheelGeometry WheelPainter::Draw() {
   DrawFrame();
   DrawSignRing();
+  DrawHouseRing();
+  DrawAxes();
   DrawBodies();
-  if (IsTransit()) {
-    DrawLegend();
-    DrawTransitLegend();
-  } else {
-    DrawHouseRing();
-    DrawLegend();
-  }
+  DrawAspectLines();
+  DrawCentre();
+  DrawLegend();
+  if (IsTransit()) DrawTransitLegend();
   return g_;
 }
 
-WheelGeometry DrawChartPicture(const Chart& chart, const TransitChart* transit, Canvas& canvas, int width, int height) {
-  return WheelPainter(chart, transit, canvas, width, height).Draw();
+WheelOptions WheelOptionsFor(const ChartSettings& settings, WheelUse use) {
+  WheelOptions options;
+  options.degrees = use == WheelUse::View && settings.degrees;
+  options.aspectLines = settings.aspectLines;
+  return options;
 }
+
+WheelGeometry DrawChartPicture(const Chart& chart, const TransitChart* transit, Canvas& canvas, int width, int height) {
+  return DrawChartPicture(chart, transit, canvas, width, height, WheelOptionsFor(chart.settings, WheelUse::Picture));
+}
+
+WheelGeometry DrawChartPicture(const Chart& chart, const TransitChart* transit, Canvas& canvas, int width, int height,
+                               const WheelOptions& options) {
+  return WheelPainter(chart, transit, canvas, width, height, options).Draw();
+}
+
+ColorRef WheelPainter::Legible(ColorRef color) const { return ::Legible(color, chart_.settings.bkcolor); }
+
+// Lines need less contrast than texts to be seen: 3 : 1.
+ColorRef WheelPainter::LinePen(ColorRef color) const { return ::Legible(color, chart_.settings.bkcolor, 3.0); }
 
 void WheelPainter::SetFont(std::string_view name, int points, ColorRef color) {
   font_.name = std::string(name);
   font_.points = points;
-  font_.color = color;
+  font_.color = Legible(color);
   font_.bold = false;
   canvas_.SetFont(font_);
 }
 
 void WheelPainter::SetFontColor(ColorRef color) {
-  font_.color = color;
+  font_.color = Legible(color);
   canvas_.SetFont(font_);
+}
+
+int WheelPainter::RunWidth(const Run& parts) {
+  int width = 0;
+  for (const auto& part : parts) width += canvas_.TextWidth(part.first);
+  return width;
+}
+
+int WheelPainter::TextRun(int x, int y, const Run& parts) {
+  const int start = x;
+  for (const auto& [text, color] : parts) {
+    SetFontColor(color);
+    canvas_.TextOut(x, y, text);
+    x += canvas_.TextWidth(text);
+  }
+  return x - start;
 }
 
 void WheelPainter::DrawFrame() {
   g_.cx = g_.cy = static_cast<int>(kCentreOffset * g_.width);
 
   canvas_.SetBrushColor(chart_.settings.bkcolor);
-  canvas_.SetPenColor(Colors::kBlack);
+  canvas_.SetPenColor(LinePen(Colors::kBlack));
   canvas_.Rectangle(0, 0, g_.width, g_.height);
 
   SetFont(kSongFontName, 9, Colors::kBlack);
@@ -81,11 +116,9 @@ void WheelPainter::DrawFrame() {
   g_.charHeight = canvas_.TextHeight("字");
 
   // The sign ring's inner edge is drawn twice, as the outer edge of the
-  // house ring too.
-  std::vector<float> rings = {kSignOuter, kHouseOuter, kHouseOuter, kHouseInner};
-  if (IsTransit()) rings.push_back(kTransit);
-  rings.push_back(kCentre);
-  for (float f : rings) {
+  // house ring too. The circles of the point rings and the centre follow
+  // with them.
+  for (float f : {kSignOuter, kHouseOuter, kHouseOuter, kHouseInner}) {
     const int r = static_cast<int>(g_.width * f);
     canvas_.Ellipse(g_.cx - r, g_.cy - r, g_.cx + r, g_.cy + r);
   }
@@ -96,39 +129,87 @@ void WheelPainter::DrawSignRing() {
   auto at = [&](double r, double theta) { return PolarPoint(g_.cx, g_.cy, r, theta); };
 
   SetFont(kSymbolFontName, 10, Colors::kBlack);
-  int gW = canvas_.TextWidth("a");
-  int gH = canvas_.TextHeight("a");
+  const int gW = canvas_.TextWidth("a");
+  const int gH = canvas_.TextHeight("a");
 
   const int s0 = (chart_.ascendant.sign + 6) % 12;
   const double theta0 = 30.0 * s0 - asc + 180.0;
   const int rInner = static_cast<int>(g_.width * kHouseOuter);
   const int rOuter = static_cast<int>(g_.width * kSignOuter);
   const int rGlyph = static_cast<int>(g_.width * (kHouseOuter + (kSignOuter - kHouseOuter) / 2));
+  // With the boundary option the lines cross the house ring too, down to the
+  // circle of the true places; the labels inside stay clear of them.
+  const int rFrom = chart_.settings.line ? static_cast<int>(g_.width * kHouseInner) : rInner;
   for (int j = 0; j < 12; ++j) {
     const int s = (s0 + j) % 12;
     const double theta = theta0 + 30.0 * j;
-    const Point from = chart_.settings.line ? Point{g_.cx, g_.cy} : at(rInner, theta);
+    const Point from = at(rFrom, theta);
     const Point to = at(rOuter, theta);
     canvas_.Line(from.x, from.y, to.x, to.y);
     const Point g = at(rGlyph, theta + 15);
-    canvas_.TextOut(g.x - gW / 2, g.y - gH / 2, std::string(1, SignGlyphs[s]));
+    const int x = g.x - gW / 2, y = g.y - gH / 2;
+    const std::string glyph(1, SignGlyphs[s]);
+    canvas_.TextOut(x, y, glyph);
+    ringTexts_.push_back(TextBox{x, y, x + canvas_.TextWidth(glyph), y + gH});
   }
+}
 
-  // The Sun's sign, large, in the centre.
-  SetFont(kSymbolFontName, 16, Colors::kRed);
-  gW = canvas_.TextWidth("a");
-  gH = canvas_.TextHeight("a");
-  canvas_.TextOut(g_.cx - gW / 2, g_.cy - gH / 2, std::string(1, SignGlyphs[chart_.bodies[Sun].sign]));
+void WheelPainter::LineAroundTexts(CanvasPoint from, CanvasPoint to) {
+  // The parts of the segment inside each box (grown by a pixel), as
+  // intervals of its parameter 0…1 (Liang–Barsky), and the line drawn
+  // between them.
+  std::vector<std::pair<double, double>> cut;
+  const double dx = to.x - from.x, dy = to.y - from.y;
+  for (const TextBox& b : ringTexts_) {
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {from.x - (b.left - 1), (b.right + 1) - from.x, from.y - (b.top - 1), (b.bottom + 1) - from.y};
+    bool inside = true;
+    for (int k = 0; k < 4 && inside; ++k) {
+      if (p[k] == 0) {
+        inside = q[k] >= 0;
+      } else if (p[k] < 0) {
+        t0 = std::max(t0, q[k] / p[k]);
+      } else {
+        t1 = std::min(t1, q[k] / p[k]);
+      }
+    }
+    if (inside && t0 < t1) cut.emplace_back(t0, t1);
+  }
+  std::sort(cut.begin(), cut.end());
+  double t = 0;
+  auto piece = [&](double a, double b) {
+    if (b - a <= 1e-9) return;
+    const CanvasPoint line[2] = {{from.x + a * dx, from.y + a * dy}, {from.x + b * dx, from.y + b * dy}};
+    canvas_.Polyline(line);
+  };
+  for (const auto& [a, b] : cut) {
+    piece(t, a);
+    t = std::max(t, b);
+  }
+  piece(t, 1);
+}
 
-  // Ascendant and midheaven axes with an arrowhead at the angle itself and a
-  // short bar across the opposite end.
-  canvas_.SetPenColor(Colors::kRed);
-  const int rr = rOuter;
+void WheelPainter::DrawAxes() {
+  // Ascendant and midheaven across the sign and house rings, from the
+  // outer circle to the circle of the true places, with an arrowhead at the
+  // angle itself and a short bar across the opposite end. Inside, where the
+  // labels stand, the axes are not drawn.
+  const double asc = chart_.ascendant.longitude;
+  auto at = [&](double r, double theta) { return PolarPoint(g_.cx, g_.cy, r, theta); };
+  // On the pixels' centres, as a line between whole pixels is drawn, so that
+  // a level or upright axis stays one crisp pixel wide.
+  auto exact = [&](double r, double theta) {
+    return CanvasPoint{g_.cx + 0.5 + r * std::cos(theta * kPi / 180.0),
+                       g_.cy + 0.5 - r * std::sin(theta * kPi / 180.0)};
+  };
+  canvas_.SetPenColor(LinePen(Colors::kRed));
+  const int rr = static_cast<int>(g_.width * kSignOuter);
+  const double inner = g_.width * kHouseInner;
   for (double angle : {asc, chart_.midheaven.longitude}) {
     const double theta = angle - asc + 180.0;
+    for (double end : {theta, theta + 180}) LineAroundTexts(exact(rr, end), exact(inner, end));
     const Point a = at(rr, theta);
-    const Point b = at(rr, theta + 180);
-    canvas_.Line(a.x, a.y, b.x, b.y);
     const Point l = at(rr, theta - 3);
     const Point r = at(rr, theta + 3);
     canvas_.Line(a.x, a.y, l.x, l.y);
@@ -139,70 +220,103 @@ void WheelPainter::DrawSignRing() {
   }
 }
 
-void WheelPainter::PlaceBodiesOnRing(const std::array<double, kBodyCount>& longitudes, const SlotRing& ring) {
-  const double asc = chart_.ascendant.longitude;
-  auto at = [&](double r, double theta) { return PolarPoint(g_.cx, g_.cy, r, theta); };
-  SetFont(kSongFontName, 9, Colors::kBlack);
-  canvas_.SetPenColor(Colors::kRed);
+RingLayout WheelPainter::DrawPointRing(WheelRingKind kind, const std::vector<RingPoint>& points, double radius,
+                                       bool degrees) {
+  RingStyle style;
+  style.cx = g_.cx;
+  style.cy = g_.cy;
+  style.ascendant = chart_.ascendant.longitude;
+  style.radius = radius;
+  style.degrees = degrees;
+  const RingLayout layout = LayOutRing(canvas_, style, points);
+  DrawRing(canvas_, layout);
+  for (const RingLabel& label : layout.labels) {
+    WheelLabel placed{kind, label.body, label.box, {}};
+    for (const RingText& t : label.texts) placed.texts.push_back(t.box);
+    g_.labels.push_back(std::move(placed));
+  }
+  canvas_.SetFont(font_);
+  return layout;
+}
 
-  // taken[sign][level][slot]
-  bool taken[12][3][12] = {};
+namespace {
+
+ColorRef BodyColor(int body) {
+  return body == Sun                                                ? Palette::kSun
+         : (body == Moon || body == NorthNode || body == SouthNode) ? Palette::kMoon
+                                                                    : Palette::kPlanet;
+}
+
+}  // namespace
+
+void WheelPainter::DrawBodies() {
+  // The natal bodies inside the house ring. In a transit chart the degrees
+  // give way to the transit ring, whose bodies are green; the legend lists
+  // both.
+  std::vector<RingPoint> natal;
   for (int k = 0; k < kBodyCount; ++k) {
-    const double lon = longitudes[k];
-    const ColorRef color = k == Sun                                          ? Colors::kRed
-                           : (k == Moon || k == NorthNode || k == SouthNode) ? kAmber
-                                                                             : Colors::kBlue;
-    const int s = std::clamp(static_cast<int>(std::floor(lon / 30.0)), 0, 11);
-    const int d = std::clamp(static_cast<int>(std::floor(lon - 30.0 * s)), 0, 29);
-
-    int level = 0, slot = -1;
-    for (level = 0; level < 3 && slot < 0; ++level) {
-      const int n = ring.slots[level];
-      const int b = d / (30 / n);
-      if (!taken[s][level][b]) {
-        slot = b;
-        break;
-      }
-      // Search outward, the later slot before the earlier one at each distance.
-      int up = b, down = b;
-      for (int step = 0; step < n && slot < 0; ++step) {
-        if (up < n - 1) {
-          ++up;
-          if (!taken[s][level][up]) slot = up;
-        }
-        if (slot < 0 && down > 0) {
-          --down;
-          if (!taken[s][level][down]) slot = down;
-        }
-      }
-      if (slot >= 0) break;
+    const BodyPosition& b = chart_.bodies[k];
+    natal.push_back(
+        RingPoint{k, std::string(BodyShortNames[k]), b.longitude, b.degInSign, Legible(BodyColor(k)), b.retrograde});
+  }
+  const RingLayout natalRing =
+      DrawPointRing(WheelRingKind::Natal, natal, g_.width * kHouseInner, options_.degrees && !IsTransit());
+  double inner = natalRing.innerRadius;
+  if (IsTransit()) {
+    // The transit ring's circle just inside the natal labels.
+    const int r = static_cast<int>(inner - 2);
+    canvas_.SetPenColor(LinePen(Colors::kBlack));
+    canvas_.SetBrushColor(chart_.settings.bkcolor);
+    canvas_.Ellipse(g_.cx - r, g_.cy - r, g_.cx + r, g_.cy + r);
+    std::vector<RingPoint> moving;
+    for (int k = 0; k < kBodyCount; ++k) {
+      const double l = transit_->longitudes[k];
+      moving.push_back(RingPoint{k, std::string(BodyShortNames[k]), l, l - 30.0 * SignOf(l), Legible(Palette::kTransit),
+                                 transit_->retrograde[k]});
     }
-    if (slot < 0) {
-      // Twelve slots per sign and never more than eleven bodies in one sign;
-      // should it happen all the same, share the last level's slot.
-      level = 2;
-      slot = d / (30 / ring.slots[2]);
-    }
-    taken[s][level][slot] = true;
+    inner = DrawPointRing(WheelRingKind::Transit, moving, r, false).innerRadius;
+  }
+  g_.aspectRadius = inner - 2;
+}
 
-    const double width = 30.0 / ring.slots[level];
-    const double slotCentre = width * slot + 30.0 * s + width / 2;
-    const Point from = at(static_cast<double>(g_.width * ring.radius), lon - asc + 180.0);
-    const Point q = at(static_cast<double>(g_.width * (ring.radius - ring.offsets[level])), slotCentre - asc + 180.0);
-    canvas_.Line(from.x, from.y, q.x, q.y);
-    SetFontColor(color);
-    canvas_.TextOut(q.x - g_.charWidth / 2, q.y - g_.charHeight / 2, BodyShortNames[k]);
+void WheelPainter::DrawAspectLines() {
+  // A natal chart's aspects as chords of a circle inside the labels: the
+  // easy ones in one colour, the hard ones in another, the conjunctions
+  // (whose bodies stand together) none. The centre's disc, drawn next, keeps
+  // the middle free for the Sun's sign.
+  if (!options_.aspectLines || IsTransit() || g_.aspectRadius <= g_.width * kCentre) return;
+  const double r = g_.aspectRadius;
+  canvas_.SetPenColor(LinePen(0xA0A0A0));
+  canvas_.SetBrushColor(chart_.settings.bkcolor);
+  const int ri = static_cast<int>(r);
+  canvas_.Ellipse(g_.cx - ri, g_.cy - ri, g_.cx + ri, g_.cy + ri);
+  const double asc = chart_.ascendant.longitude;
+  auto at = [&](int body) {
+    const double theta = ScreenAngle(chart_.bodies[body].longitude, asc) * kPi / 180.0;
+    return CanvasPoint{g_.cx + 0.5 + (r - 1) * std::cos(theta), g_.cy + 0.5 - (r - 1) * std::sin(theta)};
+  };
+  for (const AspectPair& p : chart_.aspects) {
+    if (p.aspect == 0) continue;
+    canvas_.SetPenColor(LinePen(p.aspect == 1 || p.aspect == 3 ? Palette::kEasyAspect : Palette::kHardAspect));
+    const CanvasPoint line[2] = {at(p.first), at(p.second)};
+    canvas_.Polyline(line);
   }
 }
 
-void WheelPainter::DrawBodies() {
-  std::array<double, kBodyCount> longitudes;
-  for (int k = 0; k < kBodyCount; ++k) longitudes[k] = chart_.bodies[k].longitude;
-  PlaceBodiesOnRing(longitudes, SlotRing{kHouseInner, {5, 5, 2}, {0.03f, 0.06f, 0.09f}});
+void WheelPainter::DrawCentre() {
+  // The innermost circle with the Sun's sign, large, in it.
+  const int r = static_cast<int>(g_.width * kCentre);
+  canvas_.SetPenColor(LinePen(Colors::kBlack));
+  canvas_.SetBrushColor(chart_.settings.bkcolor);
+  canvas_.Ellipse(g_.cx - r, g_.cy - r, g_.cx + r, g_.cy + r);
+  SetFont(kSymbolFontName, 16, Colors::kRed);
+  const int gW = canvas_.TextWidth("a");
+  const int gH = canvas_.TextHeight("a");
+  canvas_.TextOut(g_.cx - gW / 2, g_.cy - gH / 2, std::string(1, SignGlyphs[chart_.bodies[Sun].sign]));
 }
 
 void WheelPainter::DrawHouseRing() {
-  canvas_.SetPenColor(Colors::kBlack);
+  canvas_.SetPenColor(LinePen(Colors::kBlack));
   SetFont(kSongFontName, 9, Colors::kBlack);
   double descendant = chart_.ascendant.longitude + 180.0;
   if (descendant >= 360.0) descendant -= 360.0;
@@ -227,76 +341,9 @@ void WheelPainter::DrawHouseRing() {
     const double mu = (g + delta / 2) * kPi / 180.0;
     const int x = static_cast<int>(std::trunc(g_.cx + rm * std::cos(mu)));
     const int y = static_cast<int>(std::trunc(g_.cy + rm * std::sin(mu)));
-    canvas_.TextOut(x - g_.charWidth / 2, y - g_.charHeight / 2, std::to_string(i + 1));
+    const std::string number = std::to_string(i + 1);
+    const int left = x - g_.charWidth / 2, top = y - g_.charHeight / 2;
+    canvas_.TextOut(left, top, number);
+    ringTexts_.push_back(TextBox{left, top, left + canvas_.TextWidth(number), top + g_.charHeight});
   }
-}
-
-// The transit ring's bodies and the list of their places beside the wheel.
-void WheelPainter::DrawTransitLegend() {
-  const TransitTime& m = transit_->moment;
-  SetFont(kSongFontName, 9, Colors::kGreen);
-  const int x0 = static_cast<int>(g_.cx + 0.26f * g_.width);
-  int y = g_.cy + 11 * g_.charHeight;
-  canvas_.TextOut(x0, y, "流年盘(内圈):");
-  y += g_.charHeight + 3;
-  const std::string line = "公历:" + std::to_string(m.year) + "-" + std::to_string(m.month) + "-" +
-                           std::to_string(m.day) + " " + std::to_string(m.hour) + ":" + std::to_string(m.minute) +
-                           "  时区:" + ZoneName(transit_->zoneHours);
-  canvas_.TextOut(x0, y, line);
-  y += g_.charHeight + 3;
-
-  const std::array<double, kBodyCount>& longitudes = transit_->longitudes;
-  PlaceBodiesOnRing(longitudes, SlotRing{kTransit, {3, 3, 6}, {0.03f, 0.06f, 0.09f}});
-
-  SetFont(kSongFontName, 9, Colors::kGreen);
-  int x = x0;
-  for (int k = 0; k < kBodyCount; ++k) {
-    const double lon = longitudes[k];
-    const int sign = SignOf(lon);
-    const double inSign = lon - 30.0 * sign;
-    const int deg = static_cast<int>(inSign);
-    const int min = static_cast<int>((inSign - deg) * 60.0);
-    char numbers[32];
-    std::snprintf(numbers, sizeof numbers, "%02d:%02d  ", deg, min);
-    const std::string text = std::string(BodyShortNames[k]) + ":" + std::string(SignNames[sign]) + numbers;
-    canvas_.TextOut(x, y, text);
-    if (k % 2 == 0) {
-      x += canvas_.TextWidth(text);
-    } else {
-      x = x0;
-      y += g_.charHeight + 3;
-    }
-  }
-}
-
-std::string WheelHint(const Chart& chart, const WheelGeometry& g, const TextCatalogue& catalogue, int x, int y) {
-  const float dx = static_cast<float>(x - g.cx);
-  const float dy = static_cast<float>(g.cy - y);
-  const float rho = std::sqrt(dx * dx + dy * dy);
-  const float w = static_cast<float>(g.width);
-  if (rho <= kCentre * w) {
-    const int sign = chart.bodies[Sun].sign;
-    return "◎生于" + std::string(SignNames[sign]) + "座,主宰行星:" + std::string(BodyNames[SignRulers[sign]]);
-  }
-  float psi = std::asin(std::clamp(dy / rho, -1.0f, 1.0f)) * 57.29578f;
-  if (x < g.cx)
-    psi = 180.0f - psi;
-  else if (psi < 0)
-    psi += 360.0f;
-  float longitude = std::fmod(static_cast<float>(chart.ascendant.longitude) - 180.0f + 720.0f + psi, 360.0f);
-  if (longitude < 0) longitude += 360.0f;
-  if (rho > kHouseOuter * w && rho <= kSignOuter * w) {
-    const int sign = std::clamp(static_cast<int>(longitude / 30.0f), 0, 11);
-    return std::string(SignNames[sign]) + "座,主宰行星:" + std::string(BodyNames[SignRulers[sign]]);
-  }
-  if (rho > kHouseInner * w && rho <= kHouseOuter * w) {
-    std::array<float, 12> cusps;
-    for (int i = 0; i < 12; ++i) cusps[i] = static_cast<float>(chart.cusps[i]);
-    const HousePlace<float> place = HouseOf(cusps, longitude);
-    if (place.found) {
-      const std::string_view text = catalogue.T(3950 + place.house);
-      if (!text.empty()) return std::string(text);
-    }
-  }
-  return " ";
 }

@@ -35,6 +35,7 @@ constexpr const char* kDetails =
     "  --transit \"Y-M-D H:M\" [--transit-zone N]   add a transit ring for that moment (years 1900-2100)\n"
     "  --picture FILE      save the wheel: .png, .bmp or .jpg (--scale N draws it N times larger, 1-8),\n"
     "                      or .svg or .pdf, drawn as shapes and sharp at any size\n"
+    "  --size W            the picture W pixels wide (100-4296), the height in proportion; in place of --scale\n"
     "  --report FILE       save the report: RTF with the headings coloured as on screen when FILE\n"
     "                      ends in .rtf, UTF-8 text otherwise\n"
     "  --houses classic|exact   how angles and houses are reckoned (default: the settings file's, else classic):\n"
@@ -48,13 +49,18 @@ constexpr const char* kDetails =
     "                      report the section 凯龙与虚点; without it no point is shown, whatever set.ini says\n"
     "\n"
     "Output: one line per record, tab-separated:\n"
-    "  body NAME LONGITUDE SIGN DEGREES-IN-SIGN HOUSE DEGREES-IN-HOUSE   (twelve lines)\n"
+    "  body NAME LONGITUDE SIGN DEGREES-IN-SIGN HOUSE DEGREES-IN-HOUSE MOTION   (twelve lines;\n"
+    "                      MOTION R retrograde, - direct; the nodes are never marked)\n"
     "  asc LONGITUDE, mc LONGITUDE, houses METHOD SYSTEM [fallback from SYSTEM],\n"
     "  cusp N LONGITUDE (twelve lines), aspect BODY BODY KIND\n"
-    "With --points, five more body lines after the twelve, ending in MOTION: R retrograde, - direct\n"
-    "(only 凯龙 is ever marked), and after the planets' aspects those of the points to the planets\n"
-    "(aspect PLANET POINT KIND): conjunction and opposition within half the orb, all five kinds for 凯龙.\n"
+    "With --points, five more body lines after the twelve (of them only 凯龙 is ever marked R), and\n"
+    "after the planets' aspects those of the points to the planets (aspect PLANET POINT KIND):\n"
+    "conjunction and opposition within half the orb, all five kinds for 凯龙.\n"
     "A refused birth prints the program's message on standard error and exits with 1.\n";
+
+// The widths --size takes: as small as a thumbnail, as large as --scale 8.
+constexpr int kSmallestSize = 100;
+constexpr int kLargestSize = 8 * kPictureWidth;
 
 // The option words of the house methods and systems, in enum order.
 const std::vector<std::string> kMethodWords = {"classic", "exact"};
@@ -134,6 +140,7 @@ int RunCast(const std::vector<std::string>& args) {
   std::optional<int> transitZone;
   std::string picturePath, reportPath;
   int scale = 1;
+  std::optional<int> size;
   std::optional<HouseMethod> houseMethod;
   std::optional<HouseSystem> houseSystem;
   bool points = false;
@@ -199,6 +206,10 @@ int RunCast(const std::vector<std::string>& args) {
       const auto n = value(v) ? NumberText::IntegerOf(v) : std::nullopt;
       if (!n || *n < 1 || *n > 8) return Usage("--scale needs 1-8");
       scale = static_cast<int>(*n);
+    } else if (a == "--size") {
+      const auto n = value(v) ? NumberText::IntegerOf(v) : std::nullopt;
+      if (!n || *n < kSmallestSize || *n > kLargestSize) return Usage("--size needs a width of 100-4296 pixels");
+      size = static_cast<int>(*n);
     } else if (a == "--report") {
       if (!value(reportPath)) return Usage("--report needs a file name");
     } else if (a == "--houses") {
@@ -216,6 +227,7 @@ int RunCast(const std::vector<std::string>& args) {
     }
   }
   if (!haveDate) return Usage("--date Y-M-D is required");
+  if (size && scale != 1) return Usage("--scale and --size do not go together");
 
   // The panel offers lists, so a month, day or time outside them is a date or
   // a time that does not exist.
@@ -256,7 +268,8 @@ int RunCast(const std::vector<std::string>& args) {
   // A vector picture is drawn once, from the final chart, after the casts.
   const auto vectorFormat = QtVectorPicture::FormatOf(picturePath);
   if (!picturePath.empty() && !vectorFormat) {
-    picture = &qtPicture.emplace(kPictureWidth, kPictureHeight, scale);
+    picture = &qtPicture.emplace(kPictureWidth, kPictureHeight,
+                                 size ? static_cast<double>(*size) / kPictureWidth : static_cast<double>(scale));
   } else {
     picture = &blank.emplace(kPictureWidth, kPictureHeight);
   }
@@ -274,9 +287,9 @@ int RunCast(const std::vector<std::string>& args) {
   const Chart& chart = engine.CurrentChart();
   for (int k = 0; k < kBodyCount; ++k) {
     const BodyPosition& b = chart.bodies[k];
-    std::printf("body\t%s\t%s\t%s\t%s\t%d\t%s\n", std::string(BodyNames[k]).c_str(), Fixed4(b.longitude).c_str(),
+    std::printf("body\t%s\t%s\t%s\t%s\t%d\t%s\t%s\n", std::string(BodyNames[k]).c_str(), Fixed4(b.longitude).c_str(),
                 std::string(SignNames[b.sign]).c_str(), Fixed4(b.degInSign).c_str(), b.house + 1,
-                Fixed4(b.degInHouse).c_str());
+                Fixed4(b.degInHouse).c_str(), b.retrograde ? "R" : "-");
   }
   std::fputs(PointBodyRecords(chart).c_str(), stdout);
   std::printf("asc\t%s\n", Fixed4(chart.ascendant.longitude).c_str());
@@ -298,7 +311,7 @@ int RunCast(const std::vector<std::string>& args) {
     status = 1;
   }
   if (vectorFormat) {
-    QtVectorPicture vector(*vectorFormat, kPictureWidth, kPictureHeight, birth.name);
+    QtVectorPicture vector(*vectorFormat, kPictureWidth, kPictureHeight, birth.name, size.value_or(0));
     const auto& shownTransit = engine.CurrentTransit();
     DrawChartPicture(chart, shownTransit ? &*shownTransit : nullptr, vector.GetCanvas(), vector.Width(),
                      vector.Height());
@@ -323,6 +336,6 @@ SIDERO_CLI_COMMAND(
     cast, "cast",
     "--date Y-M-D [--time H:M] [--lunar] [--leap] [--zone N] [--name TEXT] [--female] "
     "[--blood A|B|AB|O] [--lon D:M] [--lat D:M] [--transit \"Y-M-D H:M\"] [--transit-zone N] "
-    "[--picture FILE.png|.bmp|.jpg|.svg|.pdf] [--scale N] [--report FILE.rtf|FILE] "
+    "[--picture FILE.png|.bmp|.jpg|.svg|.pdf] [--scale N|--size W] [--report FILE.rtf|FILE] "
     "[--houses classic|exact] [--system placidus|koch|regiomontanus|campanus|porphyry|equal|whole] [--points]",
     "cast a chart; prints bodies, angles, cusps and aspects; saves the wheel and the report", &RunCast, kDetails);

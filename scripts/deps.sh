@@ -18,6 +18,9 @@ packages=(
   libopencc-dev
   # The style checks .ci/run makes before the tests.
   clang-format clang-tidy
+  # The judges of the wheel's vector files: pdftoppm and pdftotext read the
+  # PDF, rsvg-convert shows the SVG (the tests that use them skip without).
+  poppler-utils librsvg2-bin
 )
 # Optional: LibreOffice Writer, the judge of the RTF report files (about 200 MB;
 # the test that uses it skips itself without it). SIDERO_LIBREOFFICE=1 adds it.

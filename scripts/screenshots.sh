@@ -6,8 +6,12 @@
 #   scripts/screenshots.sh            # writes docs/images/main-window.png
 #   SCALE=2 scripts/screenshots.sh    # the same at 200 % (to look at, not committed)
 #
-# Needs: xvfb xdotool imagemagick (apt-get install xvfb xdotool imagemagick),
-# and a built program (./run.sh or cmake --build build). The program runs from
+# The window is maximised on a 1280 × 900 screen (2560 × 1800 at 200 %), as
+# most people use it, so the picture shows the wheel as large as it grows.
+#
+# Needs: xvfb xdotool imagemagick openbox (apt-get install xvfb xdotool
+# imagemagick openbox: a window manager, which maximises the window), and a
+# built program (./run.sh or cmake --build build). The program runs from
 # a copy in a temporary folder, so it makes its own data folder there and
 # leaves build/skydat alone.
 set -euo pipefail
@@ -17,23 +21,25 @@ build=${BUILD_DIR:-build}
 scale=${SCALE:-1}
 out=${OUT:-docs/images}
 
-for tool in Xvfb xdotool import; do
-  command -v "$tool" >/dev/null || { echo "screenshots: $tool is missing (apt-get install xvfb xdotool imagemagick)" >&2; exit 1; }
+for tool in Xvfb xdotool import openbox; do
+  command -v "$tool" >/dev/null || { echo "screenshots: $tool is missing (apt-get install xvfb xdotool imagemagick openbox)" >&2; exit 1; }
 done
 [ -x "$build/sidero" ] || { echo "screenshots: build the program first ($build/sidero)" >&2; exit 1; }
 
 work=$(mktemp -d)
 cleanup() {
   [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
+  [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null || true
   [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 
 cp "$build/sidero" "$work/"
-# The window at a known place and size; "宋体" in GBK as the settings file keeps it.
+# The window maximised (state 2), its normal place and size known; "宋体" in
+# GBK as the settings file keeps it.
 mkdir -p "$work/skydat"
-printf '[winpos]\r\nleft=0\r\ntop=0\r\nwidth=860\r\nheight=590\r\nstate=0\r\ntreewid=105\r\n[minggao]\r\nfname=\xcb\xce\xcc\xe5\r\nfsize=10\r\nbcolor=12635344\r\n' \
+printf '[winpos]\r\nleft=0\r\ntop=0\r\nwidth=860\r\nheight=590\r\nstate=2\r\ntreewid=105\r\n[minggao]\r\nfname=\xcb\xce\xcc\xe5\r\nfsize=10\r\nbcolor=12635344\r\n' \
   > "$work/skydat/zxinit.ini"
 
 # A display of its own: Xvfb picks a free number and writes it out.
@@ -42,6 +48,9 @@ xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || { echo "screenshots: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(cat "$work/display")
+openbox >/dev/null 2>&1 &
+wm=$!
+sleep 1
 
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$work/sidero" >/dev/null 2>&1 &
 app=$!

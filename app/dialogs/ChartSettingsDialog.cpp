@@ -48,6 +48,10 @@ ChartSettingsDialog::ChartSettingsDialog(std::string settingsPath, UserDialogs& 
   // The arrows and the arrow keys choose the orb; its text is not typed.
   if (auto* edit = orbBox->findChild<QLineEdit*>()) edit->setReadOnly(true);
   boundaryBox = new QCheckBox(Q("显示星座界线"), this);
+  degreesBox = new QCheckBox(Q("行星旁显示度数"), this);
+  degreesBox->setToolTip(Q("窗口中的星盘在每颗行星旁写出它在星座中的度数和分数"));
+  aspectLinesBox = new QCheckBox(Q("显示相位线"), this);
+  aspectLinesBox->setToolTip(Q("在星盘中心画出有相位的行星之间的连线"));
   methodBox = new QComboBox(this);
   for (std::string_view name : kMethodNames) methodBox->addItem(Q(name));
   systemBox = new QComboBox(this);
@@ -57,10 +61,12 @@ ChartSettingsDialog::ChartSettingsDialog(std::string settingsPath, UserDialogs& 
   chartLayout->addWidget(orbLabel, 0, 0);
   chartLayout->addWidget(orbBox, 0, 1, Qt::AlignLeft);
   chartLayout->addWidget(boundaryBox, 1, 0, 1, 2);
-  chartLayout->addWidget(new QLabel(Q("宫位算法"), this), 2, 0);
-  chartLayout->addWidget(methodBox, 2, 1);
-  chartLayout->addWidget(new QLabel(Q("分宫制"), this), 3, 0);
-  chartLayout->addWidget(systemBox, 3, 1);
+  chartLayout->addWidget(degreesBox, 2, 0, 1, 2);
+  chartLayout->addWidget(aspectLinesBox, 3, 0, 1, 2);
+  chartLayout->addWidget(new QLabel(Q("宫位算法"), this), 4, 0);
+  chartLayout->addWidget(methodBox, 4, 1);
+  chartLayout->addWidget(new QLabel(Q("分宫制"), this), 5, 0);
+  chartLayout->addWidget(systemBox, 5, 1);
 
   auto* top = new QHBoxLayout;
   top->addWidget(colourGroup, 0, Qt::AlignTop);
@@ -101,6 +107,8 @@ void ChartSettingsDialog::Show(const ChartSettings& s) {
   orbBox->setValue(s.orb);
   SetBackground(s.bkcolor);
   boundaryBox->setChecked(s.line != 0);
+  degreesBox->setChecked(s.degrees);
+  aspectLinesBox->setChecked(s.aspectLines);
   methodBox->setCurrentIndex(static_cast<int>(s.houseMethod));
   systemBox->setCurrentIndex(static_cast<int>(s.houseSystem));
 }
@@ -116,6 +124,8 @@ ChartSettings ChartSettingsDialog::Settings() const {
   ChartSettings s = read_;
   s.orb = static_cast<std::uint8_t>(orbBox->value());
   s.line = boundaryBox->isChecked() ? 1 : 0;
+  s.degrees = degreesBox->isChecked();
+  s.aspectLines = aspectLinesBox->isChecked();
   s.bkcolor = background_;
   s.houseMethod = methodBox->currentIndex() == 1 ? HouseMethod::Exact : HouseMethod::Classic;
   s.houseSystem = static_cast<HouseSystem>(std::clamp(systemBox->currentIndex(), 0, kHouseSystemCount - 1));

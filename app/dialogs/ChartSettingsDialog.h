@@ -1,6 +1,7 @@
 // 排盘设置: the chart settings of the data folder's set.ini, section "pan" —
-// the aspect orb, the sign boundary lines, the wheel's background colour and
-// the house method and system. Only "确认" writes; the chart engine reads the
+// the aspect orb, the sign boundary lines, the wheel's background colour, the
+// house method and system, and whether the wheel shows degrees and aspect
+// lines. Only "确认" writes; the chart engine reads the
 // file at its next cast, so a chart on screen stays as it is.
 #pragma once
 
@@ -35,7 +36,8 @@ class ChartSettingsDialog : public QDialog {
 
   // "设置": the colour chooser, started at the swatch's colour.
   void ChooseColor();
-  // "默认值": orb 5, white, no lines, classic Placidus; nothing is written.
+  // "默认值": orb 5, white, no lines, classic Placidus, degrees and aspect
+  // lines shown; nothing is written.
   void SetDefaults();
   // "确认": writes the settings and closes; a file that cannot be written is
   // reported and the dialog stays open.
@@ -45,6 +47,8 @@ class ChartSettingsDialog : public QDialog {
   QPushButton* colorButton;
   QSpinBox* orbBox;
   QCheckBox* boundaryBox;
+  QCheckBox* degreesBox;
+  QCheckBox* aspectLinesBox;
   QComboBox* methodBox;
   QComboBox* systemBox;
   QPushButton* defaultsButton;

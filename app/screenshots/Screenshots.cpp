@@ -109,8 +109,9 @@ bool SaveMainWindow(UserDialogs& dialogs, const QString& out) {
   QtTimeZoneRules zoneRules;
   MainWindow window(dialogs, zoneRules);
   window.Open();
-  window.resize(1000, 620);
-  window.Splitter()->setSizes({150, 850});
+  // As large as a maximised window on a screen of 1280 × 900.
+  window.resize(1280, 860);
+  window.Splitter()->setSizes({150, 1130});
   BirthPanel& panel = *window.Panel();
   panel.provinceBox->setCurrentIndex(1);  // 北京市
   emit panel.provinceBox->activated(1);

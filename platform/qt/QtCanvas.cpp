@@ -43,6 +43,33 @@ void EnsureGuiApplication() {
   (void)app;
 }
 
+QFont CanvasQFont(const CanvasFont& font) {
+  QFont f;
+  if (font.name == kSongFontName)
+    f.setFamilies(SongFamilies());
+  else if (font.name == kHeiFontName)
+    f.setFamilies(HeiFamilies());
+  else if (font.name == kSymbolFontName)
+    f.setFamilies(SymbolFamilies());
+  else
+    f.setFamily(Q(font.name));
+  f.setPixelSize(PointsToPixels(font.points));
+  f.setBold(font.bold);
+  f.setStyleStrategy(QFont::PreferAntialias);
+  f.setHintingPreference(QFont::PreferNoHinting);
+  return f;
+}
+
+double CanvasBaseline(const QFont& font, bool symbol, int em, const QString& shown) {
+  if (symbol) {
+    // Centre the symbols' ink in their box, so the glyphs sit mid-ring.
+    const QRectF ink = QFontMetricsF(font).tightBoundingRect(shown);
+    return em / 2.0 - (ink.top() + ink.height() / 2.0);
+  }
+  // The Song face's ideographic box, one em high, starts at the given top.
+  return kSongAscentInEm * em;
+}
+
 QColor ToQColor(ColorRef color) { return QColor(RedOf(color), GreenOf(color), BlueOf(color)); }
 
 ColorRef FromQColor(const QColor& color) {
@@ -97,22 +124,7 @@ void QtCanvas::SetFont(const CanvasFont& font) {
   symbol_ = font.name == kSymbolFontName;
   auto key = std::make_tuple(font.name, font.points, font.bold);
   auto it = fonts_.find(key);
-  if (it == fonts_.end()) {
-    QFont f;
-    if (font.name == kSongFontName)
-      f.setFamilies(SongFamilies());
-    else if (font.name == kHeiFontName)
-      f.setFamilies(HeiFamilies());
-    else if (symbol_)
-      f.setFamilies(SymbolFamilies());
-    else
-      f.setFamily(Q(font.name));
-    f.setPixelSize(PointsToPixels(font.points));
-    f.setBold(font.bold);
-    f.setStyleStrategy(QFont::PreferAntialias);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    it = fonts_.emplace(key, f).first;
-  }
+  if (it == fonts_.end()) it = fonts_.emplace(key, CanvasQFont(font)).first;
   qfont_ = it->second;
   metrics_ = std::make_unique<QFontMetrics>(qfont_);
   if (painter_) painter_->setFont(qfont_);
@@ -167,15 +179,8 @@ const QtCanvas::PreparedText& QtCanvas::Prepare(std::string_view text) {
     p.text.setPerformanceHint(QStaticText::AggressiveCaching);
     p.text.prepare(QTransform::fromScale(scale_, scale_), qfont_);
   }
-  const double em = PointsToPixels(font_.points);
-  // QStaticText stands on its top edge at the font's ascent; move it so the
-  // Song face's ideographic box, one em high, starts at the given top.
-  p.dy = kSongAscentInEm * em - metrics_->ascent();
-  if (symbol_) {
-    // Centre the symbols' ink in their box, so the glyphs sit mid-ring.
-    const QRectF ink = QFontMetricsF(qfont_).tightBoundingRect(shown);
-    p.dy = em / 2.0 - (ink.top() + ink.height() / 2.0) - metrics_->ascent();
-  }
+  // QStaticText stands on its top edge at the font's ascent.
+  p.dy = CanvasBaseline(qfont_, symbol_, PointsToPixels(font_.points), shown) - metrics_->ascent();
   return prepared_.emplace(std::move(key), std::move(p)).first->second;
 }
 

@@ -144,6 +144,15 @@ class QtPicture : public Picture {
   std::unique_ptr<QtCanvas> canvas_;
 };
 
+// The Qt font for a canvas font: the program's font names on the installed
+// faces, the size in pixels at 96 dpi, antialiased and unhinted, so that a
+// text measures the same on every device.
+QFont CanvasQFont(const CanvasFont& font);
+// Where the baseline of `shown` (the text as Qt draws it) lies below the top
+// of its box, one em high: for the Song face at its ideographic box, for the
+// symbol font with the ink centred in the box.
+double CanvasBaseline(const QFont& font, bool symbol, int em, const QString& shown);
+
 // Makes sure a QGuiApplication exists (fonts need one). Without a display the
 // offscreen platform is used, so command-line tools and tests run anywhere.
 void EnsureGuiApplication();

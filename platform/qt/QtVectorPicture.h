@@ -2,16 +2,15 @@
 // QtVectorPicture as on any picture, and the file keeps every line, circle and
 // character as a shape, sharp at any size.
 //
-// SVG (QSvgGenerator) and PDF (QPdfWriter) both store the texts as outlines:
-// the file shows the same everywhere without our fonts, and no viewer draws
-// the zodiac signs in a colour-emoji face. (A PDF text layer would not copy
-// right either: the PDF writer names characters whose glyph a CJK font shares
-// with a Kangxi radical, such as 月 and 日, as that radical.) The page of a PDF
-// is the picture's size at 96 dpi, rounded up to whole points. The drawing
-// goes to memory and reaches the file in one step when it is saved.
+// The canvas (QtVectorCanvas) writes SVG or PDF itself, every character as
+// the outline of its glyph, each glyph's outline written once: the file shows
+// the same everywhere without our fonts, and no viewer draws the zodiac signs
+// in a colour-emoji face. A PDF keeps a text layer that reads back as the
+// characters drawn. The page of a PDF is the picture's size at 96 dpi,
+// rounded up to whole points. The drawing goes to memory and reaches the file
+// in one step when it is saved.
 #pragma once
 
-#include <QBuffer>
 #include <QByteArray>
 #include <memory>
 #include <optional>
@@ -20,8 +19,7 @@
 
 #include "platform/Canvas.h"
 
-class QPaintDevice;
-class QtCanvas;
+class QtVectorCanvas;
 
 class QtVectorPicture : public Picture {
  public:
@@ -31,8 +29,9 @@ class QtVectorPicture : public Picture {
   static std::optional<Format> FormatOf(std::string_view path);
 
   // A white picture of width × height layout pixels; `title` goes into the
-  // file's description.
-  QtVectorPicture(Format format, int width, int height, const std::string& title = "");
+  // file's description. The file shows it `outputWidth` pixels wide (0: as
+  // wide as the layout), the height in proportion.
+  QtVectorPicture(Format format, int width, int height, const std::string& title = "", int outputWidth = 0);
   ~QtVectorPicture() override;
 
   int Width() const override { return width_; }
@@ -47,12 +46,9 @@ class QtVectorPicture : public Picture {
   bool Save(const std::string& path, std::string& error);
 
  private:
-  Format format_;
   int width_;
   int height_;
-  QBuffer buffer_;
-  std::unique_ptr<QPaintDevice> device_;
-  std::unique_ptr<QtCanvas> canvas_;
+  std::unique_ptr<QtVectorCanvas> canvas_;
   bool finished_ = false;
   QByteArray bytes_;
 };

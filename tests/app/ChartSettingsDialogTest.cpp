@@ -32,9 +32,13 @@ TEST_F(ChartSettingsDialogTest, WithoutAFileOpensWithTheDefaultsAndConfirmCreate
   EXPECT_EQ(dialog->Background(), 0xFFFFFFu);
   EXPECT_EQ(dialog->swatch->palette().color(QPalette::Window), QColor(Qt::white));
   EXPECT_FALSE(dialog->boundaryBox->isChecked());
+  EXPECT_TRUE(dialog->degreesBox->isChecked());
+  EXPECT_TRUE(dialog->aspectLinesBox->isChecked());
   EXPECT_EQ(dialog->methodBox->currentText(), Q("经典"));
   EXPECT_EQ(dialog->systemBox->currentText(), Q("普拉西度制"));
   EXPECT_EQ(dialog->boundaryBox->text(), Q("显示星座界线"));
+  EXPECT_EQ(dialog->degreesBox->text(), Q("行星旁显示度数"));
+  EXPECT_EQ(dialog->aspectLinesBox->text(), Q("显示相位线"));
   EXPECT_EQ(dialog->colorButton->text(), Q("设置"));
   EXPECT_EQ(dialog->defaultsButton->text(), Q("默认值"));
   EXPECT_EQ(dialog->okButton->text(), Q("确认"));
@@ -45,13 +49,15 @@ TEST_F(ChartSettingsDialogTest, WithoutAFileOpensWithTheDefaultsAndConfirmCreate
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
   const IniFile ini(SettingsPath());
   EXPECT_EQ(ini.ReadSection("pan"),
-            (std::vector<std::string>{"pos", "bkcolor", "line", "housemethod", "housesystem", "chiron", "lilith",
-                                      "truenode", "fortune", "vertex", "pointsinpicture"}));
+            (std::vector<std::string>{"pos", "bkcolor", "line", "housemethod", "housesystem", "degrees", "aspectlines",
+                                      "chiron", "lilith", "truenode", "fortune", "vertex", "pointsinpicture"}));
   EXPECT_EQ(ini.ReadString("pan", "pos", ""), "5");
   EXPECT_EQ(ini.ReadString("pan", "bkcolor", ""), "16777215");
   EXPECT_EQ(ini.ReadString("pan", "line", ""), "0");
   EXPECT_EQ(ini.ReadString("pan", "housemethod", ""), "0");
   EXPECT_EQ(ini.ReadString("pan", "housesystem", ""), "0");
+  EXPECT_EQ(ini.ReadString("pan", "degrees", ""), "1");
+  EXPECT_EQ(ini.ReadString("pan", "aspectlines", ""), "1");
   EXPECT_TRUE(dialogs.History().empty());
 }
 
@@ -80,10 +86,13 @@ TEST_F(ChartSettingsDialogTest, ConfirmKeepsTheSettingsItHasNoControlFor) {
 
 TEST_F(ChartSettingsDialogTest, DefaultsThenCancelLeavesTheFileAsItWas) {
   const std::string stored =
-      "; mine\r\n[pan]\r\npos=8\r\nline=1\r\nbkcolor=12632256\r\nhousemethod=1\r\nhousesystem=5\r\n[other]\r\nx=1\r\n";
+      "; mine\r\n[pan]\r\npos=8\r\nline=1\r\nbkcolor=12632256\r\nhousemethod=1\r\nhousesystem=5\r\ndegrees=0\r\n"
+      "aspectlines=0\r\n[other]\r\nx=1\r\n";
   WriteDataFile("set.ini", stored);
   auto dialog = OpenDialog();
   EXPECT_EQ(dialog->orbBox->value(), 8);
+  EXPECT_FALSE(dialog->degreesBox->isChecked());
+  EXPECT_FALSE(dialog->aspectLinesBox->isChecked());
   EXPECT_EQ(dialog->methodBox->currentText(), Q("精确"));
   EXPECT_EQ(dialog->systemBox->currentText(), Q("等宫制"));
 
@@ -91,6 +100,8 @@ TEST_F(ChartSettingsDialogTest, DefaultsThenCancelLeavesTheFileAsItWas) {
   EXPECT_EQ(dialog->orbBox->value(), 5);
   EXPECT_EQ(dialog->Background(), 0xFFFFFFu);
   EXPECT_FALSE(dialog->boundaryBox->isChecked());
+  EXPECT_TRUE(dialog->degreesBox->isChecked());
+  EXPECT_TRUE(dialog->aspectLinesBox->isChecked());
   EXPECT_EQ(dialog->methodBox->currentIndex(), 0);
   EXPECT_EQ(dialog->systemBox->currentIndex(), 0);
   EXPECT_EQ(ReadDataFile("set.ini"), stored);  // nothing written yet
@@ -115,6 +126,7 @@ TEST_F(ChartSettingsDialogTest, TheColourChooserStartsAtTheSwatchAndConfirmWrite
   EXPECT_EQ(dialog->swatch->palette().color(QPalette::Window), QColor(0xFF, 0xF8, 0xE1));
   dialog->orbBox->stepBy(3);
   dialog->boundaryBox->click();
+  dialog->aspectLinesBox->click();
   dialog->methodBox->setCurrentIndex(1);
   dialog->systemBox->setCurrentIndex(1);
   dialog->okButton->click();
@@ -124,6 +136,8 @@ TEST_F(ChartSettingsDialogTest, TheColourChooserStartsAtTheSwatchAndConfirmWrite
   EXPECT_EQ(written.bkcolor, 0xE1F8FFu);
   EXPECT_EQ(written.houseMethod, HouseMethod::Exact);
   EXPECT_EQ(written.houseSystem, HouseSystem::Koch);
+  EXPECT_TRUE(written.degrees);
+  EXPECT_FALSE(written.aspectLines);
 }
 
 TEST_F(ChartSettingsDialogTest, AFileThatCannotBeWrittenIsReportedAndTheDialogStays) {

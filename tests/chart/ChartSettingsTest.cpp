@@ -17,6 +17,10 @@ TEST(ChartSettings, AFileWithoutTheHouseKeysCastsClassicPlacidus) {
   EXPECT_EQ(s.bkcolor, 12345u);
   EXPECT_EQ(s.houseMethod, HouseMethod::Classic);
   EXPECT_EQ(s.houseSystem, HouseSystem::Placidus);
+  // An older file has no keys for what the wheel shows: degrees and aspect
+  // lines on.
+  EXPECT_TRUE(s.degrees);
+  EXPECT_TRUE(s.aspectLines);
   // No file at all: every default.
   const ChartSettings none = ReadChartSettings(folder.File("missing.ini"));
   EXPECT_EQ(none.orb, 5);
@@ -92,6 +96,8 @@ TEST(ChartSettings, TheWriterStoresItsKeysAndKeepsEverythingElse) {
   s.bkcolor = 0xC0CCD0;
   s.houseMethod = HouseMethod::Exact;
   s.houseSystem = HouseSystem::Regiomontanus;
+  s.degrees = false;
+  s.aspectLines = true;
   std::string error;
   ASSERT_TRUE(WriteChartSettings(path, s, error)) << error;
   EXPECT_EQ(error, "");
@@ -102,6 +108,8 @@ TEST(ChartSettings, TheWriterStoresItsKeysAndKeepsEverythingElse) {
   EXPECT_EQ(ini.ReadString("pan", "bkcolor", ""), std::to_string(0xC0CCD0));
   EXPECT_EQ(ini.ReadString("pan", "housemethod", ""), "1");
   EXPECT_EQ(ini.ReadString("pan", "housesystem", ""), "2");
+  EXPECT_EQ(ini.ReadString("pan", "degrees", ""), "0");
+  EXPECT_EQ(ini.ReadString("pan", "aspectlines", ""), "1");
   EXPECT_EQ(ini.ReadString("pan", "other", ""), "keep me");
   EXPECT_EQ(ini.ReadString("view", "zoom", ""), "2");
   EXPECT_EQ(folder.Read("set.ini").rfind("; the chart settings\r\n[pan]\r\npos=9\r\n", 0), 0u);
@@ -112,6 +120,8 @@ TEST(ChartSettings, TheWriterStoresItsKeysAndKeepsEverythingElse) {
   EXPECT_EQ(back.bkcolor, 0xC0CCD0u);
   EXPECT_EQ(back.houseMethod, HouseMethod::Exact);
   EXPECT_EQ(back.houseSystem, HouseSystem::Regiomontanus);
+  EXPECT_FALSE(back.degrees);
+  EXPECT_TRUE(back.aspectLines);
 }
 
 TEST(ChartSettings, TheWriterCreatesAMissingFileAndReportsAFailedWrite) {
@@ -120,8 +130,8 @@ TEST(ChartSettings, TheWriterCreatesAMissingFileAndReportsAFailedWrite) {
   ASSERT_TRUE(WriteChartSettings(folder.File("set.ini"), ChartSettings{}, error)) << error;
   const IniFile ini(folder.File("set.ini"));
   EXPECT_EQ(ini.ReadSection("pan"),
-            (std::vector<std::string>{"pos", "bkcolor", "line", "housemethod", "housesystem", "chiron", "lilith",
-                                      "truenode", "fortune", "vertex", "pointsinpicture"}));
+            (std::vector<std::string>{"pos", "bkcolor", "line", "housemethod", "housesystem", "degrees", "aspectlines",
+                                      "chiron", "lilith", "truenode", "fortune", "vertex", "pointsinpicture"}));
   EXPECT_EQ(ini.ReadInteger("pan", "pos", 0), 5);
   EXPECT_EQ(ini.ReadInteger("pan", "bkcolor", 0), 0xFFFFFF);
   EXPECT_EQ(ini.ReadInteger("pan", "line", 1), 0);

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "ChartFixture.h"
+#include "chart/Palette.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ TEST_F(Legend, TitlePersonAnglesAndBodyList) {
   const RecordingCanvas::Op* title = Canvas().FindText("Vardeno天文占星");
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->font.points, 11);
-  EXPECT_EQ(title->font.color, Colors::kRed);
+  EXPECT_EQ(title->font.color, Legible(Colors::kRed, Colors::kWhite));
   EXPECT_EQ(Canvas().FindText("本命盘")->y1, 2 + 2 * 12);
   EXPECT_TRUE(HasText("公历:1990年5月1日12时0分"));
 
@@ -207,11 +208,30 @@ TEST_F(Legend, TheAspectGridIsSymmetric) {
       if (!CellText(Canvas(), u, v).empty()) ++marks;
     }
   EXPECT_EQ(marks, 2 * static_cast<int>(engine.Aspects().size()));
+  // The marks are the chart's own aspects.
+  for (const AspectPair& p : engine.Aspects()) {
+    EXPECT_EQ(CellText(Canvas(), 1 + p.first, 1 + p.second), AspectGridNames[p.aspect]);
+  }
   // Twelve lines each way close the grid.
   int gridLines = 0;
   for (const auto& line : Canvas().OpsOf(RecordingCanvas::Kind::Line))
     if (line.pen == Colors::kBlack && line.x1 >= 324 && line.y1 >= 278) ++gridLines;
   EXPECT_EQ(gridLines, 24);
+}
+
+TEST_F(Legend, TheGridShowsASextileAtTheEdgeOfTheOrbThatTheReportLists) {
+  // 64.999999999° apart: a sextile under an orb of 5 (the separation's whole
+  // degrees are 64); in single precision the separation would read 65°.
+  Longitudes l = QuietPositions();
+  l[Sun] = 100.0;
+  l[Moon] = 35.000000001;
+  UsePositions(l);
+  ASSERT_TRUE(engine.CastNatal(SampleBirth()));
+  ASSERT_NE(std::find(engine.Aspects().begin(), engine.Aspects().end(), AspectPair{Sun, Moon, 1}),
+            engine.Aspects().end());
+  EXPECT_NE(report.Text().find("【太阳和月亮六分】"), std::string::npos);
+  EXPECT_EQ(CellText(Canvas(), 1 + Sun, 1 + Moon), "六");
+  EXPECT_EQ(CellText(Canvas(), 1 + Moon, 1 + Sun), "六");
 }
 
 TEST_F(Legend, TheExactMethodsGridJudgesTheTrueSeparation) {

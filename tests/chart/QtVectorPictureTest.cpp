@@ -1,5 +1,7 @@
-// The wheel as SVG and PDF: read back by a real reader (Qt's SVG renderer,
-// poppler's pdftoppm where installed), it looks like the raster picture.
+// The wheel as SVG and PDF: each glyph's outline once; read back by real
+// readers (Qt's SVG renderer, librsvg's rsvg-convert and poppler's pdftoppm
+// and pdftotext where installed), it looks like the raster picture and the
+// PDF's text reads as the characters drawn.
 #include "platform/qt/QtVectorPicture.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +11,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cstdlib>
+#include <set>
+#include <string>
 
 #include "../TempFolder.h"
 #include "ChartFixture.h"
@@ -54,28 +58,78 @@ double DifferentPixels(const QImage& a, const QImage& b, int reach = 1, int tole
   return static_cast<double>(different) / (a.width() * a.height());
 }
 
-TEST_F(VectorPicture, SvgShowsTheWheelAsTheRasterPictureAtAnySize) {
+// Runs a shell command quietly; true when it succeeded.
+bool Shell(const std::string& command) { return std::system((command + " > /dev/null 2>&1").c_str()) == 0; }
+
+bool Installed(const char* tool) { return Shell(std::string("command -v ") + tool); }
+
+// Every distinct glyph once in the definitions, placed by <use> wherever it
+// is drawn.
+TEST_F(VectorPicture, SvgDefinesEachGlyphOnceAndPlacesItWhereverItIsDrawn) {
   QtVectorPicture svg(QtVectorPicture::Format::Svg, kPictureWidth, kPictureHeight, "某人");
   Draw(svg);
-  const QByteArray bytes = svg.Bytes();
-  EXPECT_FALSE(bytes.contains("<text"));  // outlines: no fonts needed to show it
-  EXPECT_TRUE(bytes.contains("viewBox=\"0 0 537 445\""));
-  QSvgRenderer renderer(bytes);
+  const std::string bytes = svg.Bytes().toStdString();
+  EXPECT_EQ(bytes.find("<text"), std::string::npos);  // outlines: no fonts needed to show it
+  EXPECT_NE(bytes.find("viewBox=\"0 0 537 445\""), std::string::npos);
+  EXPECT_NE(bytes.find("width=\"537\" height=\"445\""), std::string::npos);
+  EXPECT_NE(bytes.find("<title>某人</title>"), std::string::npos);
+  std::set<std::string> defined, used;
+  std::size_t uses = 0;
+  for (std::size_t at = bytes.find("<path id=\""); at != std::string::npos; at = bytes.find("<path id=\"", at + 1)) {
+    const std::string id = bytes.substr(at + 10, bytes.find('"', at + 10) - at - 10);
+    EXPECT_TRUE(defined.insert(id).second) << id << " twice";
+  }
+  for (std::size_t at = bytes.find("xlink:href=\"#"); at != std::string::npos;
+       at = bytes.find("xlink:href=\"#", at + 1), ++uses)
+    used.insert(bytes.substr(at + 13, bytes.find('"', at + 13) - at - 13));
+  EXPECT_EQ(used, defined);
+  EXPECT_GT(uses, 3 * defined.size());  // a wheel repeats its characters
+  EXPECT_LT(bytes.size(), 150u * 1024);
+}
+
+TEST_F(VectorPicture, SvgShowsTheWheelAsTheRasterPictureAtAnySize) {
+  TempFolder folder;
+  QtVectorPicture svg(QtVectorPicture::Format::Svg, kPictureWidth, kPictureHeight, "某人");
+  Draw(svg);
+  std::string error;
+  ASSERT_TRUE(svg.Save(folder.File("wheel.svg"), error)) << error;
+  // Qt's own reader shows it.
+  QSvgRenderer renderer(svg.Bytes());
   ASSERT_TRUE(renderer.isValid());
-  for (int scale : {1, 2}) {
-    QImage image(kPictureWidth * scale, kPictureHeight * scale, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter);
-    painter.end();
+  QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  renderer.render(&painter);
+  painter.end();
+  EXPECT_LT(DifferentPixels(image, Raster(1)), 0.002);
+  // And so does librsvg, the desktop's reader, at twice and four times the
+  // size. (The raster picture's glyphs are fitted to its pixels, the
+  // outlines are not: the edges of thin level strokes differ here and there.)
+  if (!Installed("rsvg-convert")) GTEST_SKIP() << "rsvg-convert (librsvg2-bin) is not installed";
+  for (int scale : {1, 2, 4}) {
+    const std::string png = folder.File("wheel" + std::to_string(scale) + ".png");
+    ASSERT_TRUE(
+        Shell("rsvg-convert -z " + std::to_string(scale) + " -o '" + png + "' '" + folder.File("wheel.svg") + "'"));
+    const QImage shown = QImage(QString::fromStdString(png)).convertToFormat(QImage::Format_RGB32);
     const QImage raster = Raster(scale);
-    EXPECT_LT(DifferentPixels(image, raster, scale), 0.001) << "scale " << scale;
-    EXPECT_LT(DifferentPixels(raster, image, scale), 0.001) << "scale " << scale;
+    EXPECT_LT(DifferentPixels(shown, raster, scale), 0.0015) << "scale " << scale;
+    EXPECT_LT(DifferentPixels(raster, shown, scale), 0.0015) << "scale " << scale;
   }
 }
 
-TEST_F(VectorPicture, PdfIsOnePageOfThePictureInShapes) {
+TEST_F(VectorPicture, ASizeInPixelsScalesTheWholePicture) {
+  QtVectorPicture svg(QtVectorPicture::Format::Svg, kPictureWidth, kPictureHeight, "", 1600);
+  Draw(svg);
+  const std::string bytes = svg.Bytes().toStdString();
+  EXPECT_NE(bytes.find("width=\"1600\" height=\"1326\" viewBox=\"0 0 537 445\""), std::string::npos);
+  QtVectorPicture pdf(QtVectorPicture::Format::Pdf, kPictureWidth, kPictureHeight, "", 1600);
+  Draw(pdf);
+  // 1600 × 1326 pixels at 96 dpi: 1200 × 994.5 points, rounded up.
+  EXPECT_TRUE(pdf.Bytes().contains("/MediaBox [0 0 1200 995]"));
+}
+
+TEST_F(VectorPicture, PdfIsOnePageOfThePictureWithItsTextLayer) {
   TempFolder folder;
   QtVectorPicture pdf(QtVectorPicture::Format::Pdf, kPictureWidth, kPictureHeight, "某人");
   Draw(pdf);
@@ -83,13 +137,12 @@ TEST_F(VectorPicture, PdfIsOnePageOfThePictureInShapes) {
   ASSERT_TRUE(pdf.Save(folder.File("wheel.pdf"), error)) << error;
   const std::string bytes = folder.Read("wheel.pdf");
   EXPECT_EQ(bytes.rfind("%PDF-", 0), 0u);
-  EXPECT_EQ(bytes.find("/FontFile2"), std::string::npos);  // outlines: no fonts needed to show it
-  if (std::system("command -v pdftoppm > /dev/null 2>&1") != 0)
-    GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+  EXPECT_EQ(bytes.find("/FontFile"), std::string::npos);  // outlines: no fonts needed to show it
+  EXPECT_NE(bytes.find("/Subtype /Type3"), std::string::npos);
+  if (!Installed("pdftoppm")) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
   // 96 dpi: one PDF pixel per layout pixel.
-  const std::string command = "pdftoppm -r 96 -png -singlefile '" + folder.File("wheel.pdf") + "' '" +
-                              folder.File("page") + "' > /dev/null 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  ASSERT_TRUE(
+      Shell("pdftoppm -r 96 -png -singlefile '" + folder.File("wheel.pdf") + "' '" + folder.File("page") + "'"));
   QImage page(QString::fromStdString(folder.File("page.png")));
   ASSERT_FALSE(page.isNull());
   // The page is the picture, rounded up to whole points.
@@ -98,6 +151,17 @@ TEST_F(VectorPicture, PdfIsOnePageOfThePictureInShapes) {
   const QImage raster = Raster(1);
   EXPECT_LT(DifferentPixels(page, raster), 0.001);
   EXPECT_LT(DifferentPixels(raster, page), 0.001);
+
+  // The text layer reads back as the characters drawn: 日 and 月 as
+  // themselves, never as the Kangxi radicals whose glyphs they share.
+  ASSERT_TRUE(Shell("pdftotext -enc UTF-8 '" + folder.File("wheel.pdf") + "' '" + folder.File("wheel.txt") + "'"));
+  const std::string text = folder.Read("wheel.txt");
+  for (const char* drawn :
+       {"Vardeno天文占星", "本命盘", "太阳星座:双子08:30,主宰:水星", "时区:东八区", "公历:1990年5月1日12时0分"})
+    EXPECT_NE(text.find(drawn), std::string::npos) << drawn;
+  for (int k = 0; k < kBodyCount; ++k) EXPECT_NE(text.find(BodyShortNames[k]), std::string::npos) << k;
+  EXPECT_EQ(text.find("⽇"), std::string::npos);
+  EXPECT_EQ(text.find("⽉"), std::string::npos);
 }
 
 TEST_F(VectorPicture, AFinishedPictureStaysAsItWasSaved) {

@@ -3,6 +3,8 @@
 // same text and the same headings.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "../TempFolder.h"
 #include "ChartFixture.h"
+#include "chart/Palette.h"
 #include "chart/Report.h"
 #include "chart/ReportDocument.h"
 #include "platform/Rtf.h"
@@ -72,7 +75,8 @@ void ExpectHeadingsAsOnScreen(const StyledText& s) {
   std::string why;
   for (std::string_view h : kReportSectionHeadings)
     EXPECT_TRUE(s.AllOf(h, Colors::kBlue, true, why)) << h << " " << why;
-  for (std::string_view h : kReportStarHeadings) EXPECT_TRUE(s.AllOf(h, Colors::kRed, false, why)) << h << " " << why;
+  for (std::string_view h : kReportStarHeadings)
+    EXPECT_TRUE(s.AllOf(h, Legible(Colors::kRed, Palette::kReportBackground), false, why)) << h << " " << why;
   EXPECT_TRUE(s.AllOf("【基本特质】", Colors::kBlack, false, why)) << why;
 }
 
@@ -283,7 +287,10 @@ TEST(ReportDocument, LibreOfficeReadsTheSavedReport) {
   ASSERT_TRUE(convert("fodt"));
   const std::string fodt = folder.Read("out/report.fodt");
   for (std::string_view h : kReportSectionHeadings) EXPECT_EQ(SpanStyle(fodt, h), "#0000ff bold") << h;
-  for (std::string_view h : kReportStarHeadings) EXPECT_EQ(SpanStyle(fodt, h), "#ff0000 normal") << h;
+  const ColorRef red = Legible(Colors::kRed, Palette::kReportBackground);
+  char redText[16];
+  std::snprintf(redText, sizeof redText, "#%02x%02x%02x normal", RedOf(red), GreenOf(red), BlueOf(red));
+  for (std::string_view h : kReportStarHeadings) EXPECT_EQ(SpanStyle(fodt, h), redText) << h;
   EXPECT_EQ(SpanStyle(folder.Read("out/other.fodt"), "大号"), "#563412 bold");
 }
 

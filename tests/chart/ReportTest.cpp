@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ChartFixture.h"
+#include "chart/Palette.h"
 #include "chart/Report.h"
 #include "chart/ReportPhrases.h"
 #include "platform/Utf8.h"
@@ -165,7 +166,7 @@ TEST_F(Report, HeadingsAreColouredAndTheCaretIsAtTheStart) {
   };
   for (int p = 0; p < report.Length(); ++p) {
     if (headingAt(p, red)) {
-      EXPECT_EQ(report.ColorAt(p), Colors::kRed) << p;
+      EXPECT_EQ(report.ColorAt(p), Legible(Colors::kRed, Palette::kReportBackground)) << p;
       EXPECT_FALSE(report.BoldAt(p)) << p;
     } else if (headingAt(p, blueBold)) {
       EXPECT_EQ(report.ColorAt(p), Colors::kBlue) << p;

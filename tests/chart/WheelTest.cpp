@@ -5,6 +5,8 @@
 
 #include "../TempFolder.h"
 #include "ChartFixture.h"
+#include "WheelCollisions.h"
+#include "chart/Palette.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
 
@@ -13,35 +15,8 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr int Centre = 187;  // trunc(0.35 × 537)
 
-struct Slot {
-  int level;  // 0, 1, 2 from the outside in
-  int slot;
-  bool operator==(const Slot&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Slot& s) { return os << "level " << s.level << " slot " << s.slot; }
-
 class Wheel : public ChartTest {
  protected:
-  // Reads back where a body's name stands: its level from the distance to the
-  // centre and its slot from the longitude under the name.
-  Slot SlotOf(int body, const std::array<int, 3>& slots = {5, 5, 2}, double ringFraction = 0.23) {
-    const auto names = Canvas().OpsOf(RecordingCanvas::Kind::Text);
-    for (auto it = names.rbegin(); it != names.rend(); ++it) {
-      if (it->text != BodyShortNames[body] || it->font.points != 9) continue;
-      if (it->font.color == Colors::kGreen) continue;  // the transit list
-      const double x = it->x1 + 6 + 0.5 - Centre, y = Centre - (it->y1 + 6 + 0.5);
-      const double rho = std::hypot(x, y) / 537.0;
-      const int level = static_cast<int>(std::lround((ringFraction - rho) / 0.03)) - 1;
-      if (level < 0 || level > 2) continue;
-      double longitude = std::atan2(y, x) * 180 / kPi + engine.Ascendant().longitude - 180;
-      longitude = std::fmod(longitude + 720, 360);
-      const double width = 30.0 / slots[level];
-      return Slot{level, static_cast<int>(std::fmod(longitude, 30.0) / width)};
-    }
-    return Slot{-1, -1};
-  }
-
   // Casts at the equator on 120° E with the Sun at 0° Aries, at the minute
   // that puts the ascendant within a few tenths of a degree past 0° Aries.
   bool CastWithAscendantAtAries(Longitudes l) {
@@ -65,57 +40,29 @@ class Wheel : public ChartTest {
   }
 };
 
-TEST_F(Wheel, BodiesCrowdedIntoOneSignSpreadOverTheSlots) {
-  // Six bodies in 10°–11° of Leo, the others elsewhere.
-  Longitudes l = {130.0, 130.2, 130.4, 130.6, 130.8, 130.9, 200, 250, 300, 330, 20, 200};
-  UsePositions(l);
-  ASSERT_TRUE(engine.CastNatal(SampleBirth()));
-  const Slot expected[] = {{0, 1}, {0, 2}, {0, 0}, {0, 3}, {0, 4}, {1, 1}};
-  for (int k = 0; k < 6; ++k) EXPECT_EQ(SlotOf(k), expected[k]) << BodyNames[k];
-  // Saturn and the south node share 20° of Libra: the later slot comes first.
-  EXPECT_EQ(SlotOf(Saturn), (Slot{0, 3}));
-  EXPECT_EQ(SlotOf(SouthNode), (Slot{0, 4}));
-}
-
-TEST_F(Wheel, TheEndOfASignPushesBack) {
-  Longitudes l = QuietPositions();
-  l[Saturn] = 239.9;
-  l[Uranus] = 239.9;
-  UsePositions(l);
-  ASSERT_TRUE(engine.CastNatal(SampleBirth()));
-  EXPECT_EQ(SlotOf(Saturn), (Slot{0, 4}));
-  EXPECT_EQ(SlotOf(Uranus), (Slot{0, 3}));
-}
-
-TEST_F(Wheel, AnEleventhBodyInOneSignGoesToTheInnermostLevel) {
-  Longitudes l;
-  for (int k = 0; k < 11; ++k) l[k] = 5 + 0.1 * k;  // all in 5° of Aries
-  l[SouthNode] = 185.5;
-  UsePositions(l);
-  ASSERT_TRUE(engine.CastNatal(SampleBirth()));
-  for (int k = 0; k < 5; ++k) EXPECT_EQ(SlotOf(k).level, 0) << k;
-  for (int k = 5; k < 10; ++k) EXPECT_EQ(SlotOf(k).level, 1) << k;
-  EXPECT_EQ(SlotOf(NorthNode), (Slot{2, 0}));
-  // Every body's leader line starts on the house ring's inner circle.
-  for (const auto& line : Canvas().OpsOf(RecordingCanvas::Kind::Line)) {
-    if (line.pen != Colors::kRed) continue;
-    const double r = std::hypot(line.x1 - Centre, line.y1 - Centre);
-    if (r < 100 || r > 130) continue;  // the axes
-    EXPECT_NEAR(r, 0.23 * 537, 1.5);
+TEST_F(Wheel, CrowdsOfBodiesKeepTheirOrderAndTheirRoom) {
+  const struct {
+    const char* what;
+    Longitudes l;
+  } crowds[] = {
+      {"six in 10°-11° of Leo", {130.0, 130.2, 130.4, 130.6, 130.8, 130.9, 200, 250, 300, 330, 20, 200}},
+      {"eleven in 5° of Aries", {5, 5.1, 5.2, 5.3, 5.4, 5.5, 5.6, 5.7, 5.8, 5.9, 6.0, 186}},
+      {"all on one point but a node", {77, 77, 77, 77, 77, 77, 77, 77, 77, 77, 77, 257}},
+      {"at the end of a sign and the start of the next",
+       {239.9, 239.9, 240, 240, 0, 359.9, 0.1, 90, 180, 270, 10, 190}},
+  };
+  for (const auto& c : crowds) {
+    UsePositions(c.l);
+    Canvas().Clear();
+    ASSERT_TRUE(engine.CastNatal(SampleBirth()));
+    const std::vector<double> natal(c.l.begin(), c.l.end());
+    for (const std::string& f : wheel_test::Collisions(Canvas(), engine.Geometry(), natal, {}))
+      ADD_FAILURE() << c.what << ": " << f;
+    Canvas().Clear();
+    ASSERT_TRUE(engine.CastTransit(TransitTime{2020, 1, 1, 12, 0, 8}));
+    for (const std::string& f : wheel_test::Collisions(Canvas(), engine.Geometry(), natal, natal))
+      ADD_FAILURE() << c.what << ", as transits too: " << f;
   }
-}
-
-TEST_F(Wheel, TheTransitRingHasItsOwnSlots) {
-  ASSERT_TRUE(engine.CastNatal(SampleBirth()));
-  // Natal bodies stay where they were; four transit bodies in 10°–11° of
-  // Taurus take the 10° slots 1, 2, 0 and then the next level's slot 1.
-  const Slot natalSun = SlotOf(Sun);
-  Longitudes transit = {40.1, 40.3, 40.5, 40.7, 171, 211, 252, 283, 318, 350.5, 100, 280};
-  UsePositions(transit);
-  ASSERT_TRUE(engine.CastTransit(TransitTime{2020, 1, 1, 12, 0, 8}));
-  EXPECT_EQ(SlotOf(Sun), natalSun);
-  const Slot expected[] = {{0, 1}, {0, 2}, {0, 0}, {1, 1}};
-  for (int k = 0; k < 4; ++k) EXPECT_EQ(SlotOf(k, {3, 3, 6}, 0.135), expected[k]) << BodyNames[k];
 }
 
 TEST_F(Wheel, AscendantAtTheLeftAndSignsRunCounterClockwise) {
@@ -151,18 +98,26 @@ TEST_F(Wheel, AscendantAtTheLeftAndSignsRunCounterClockwise) {
     if (op.font.points == 16) centre = &op;
   ASSERT_NE(centre, nullptr);
   EXPECT_EQ(centre->text, std::string(1, SignGlyphs[Aries]));
-  EXPECT_EQ(centre->font.color, Colors::kRed);
+  EXPECT_EQ(centre->font.color, Legible(Colors::kRed, Colors::kWhite));
   EXPECT_EQ(centre->x1 + (centre->x2 - centre->x1) / 2, Centre);
 
-  // The red axes run through the centre: the ascendant horizontally, the
-  // midheaven vertically.
-  int axes = 0;
-  for (const auto& line : Canvas().OpsOf(RecordingCanvas::Kind::Line)) {
+  // The red axes cross the sign and house rings at both ends, the
+  // ascendant horizontally and the midheaven vertically, and stop at the
+  // circle of the true places: inside it stand the labels.
+  int ends[4] = {};
+  for (const auto& line : Canvas().OpsOf(RecordingCanvas::Kind::Polyline)) {
     if (line.pen != Colors::kRed) continue;
-    if (std::abs(line.x1 - (Centre - 166)) <= 1 && std::abs(line.x2 - (Centre + 166)) <= 1) ++axes;
-    if (std::abs(line.y1 - (Centre - 166)) <= 1 && std::abs(line.y2 - (Centre + 166)) <= 1) ++axes;
+    const double r0 = std::hypot(line.points[0].x - Centre, line.points[0].y - Centre);
+    if (r0 < 124) continue;  // the Sun's tick and leader
+    for (const CanvasPoint& p : line.points) {
+      const double r = std::hypot(p.x - Centre, p.y - Centre);
+      EXPECT_GE(r, 123 - 0.5);
+      EXPECT_LE(r, 166 + 1);
+      if (std::abs(p.y - Centre) < 1.5) ++ends[p.x < Centre ? 0 : 1];
+      if (std::abs(p.x - Centre) < 1.5) ++ends[p.y < Centre ? 2 : 3];
+    }
   }
-  EXPECT_EQ(axes, 2);
+  for (int end : ends) EXPECT_GE(end, 2);
 }
 
 TEST_F(Wheel, HouseNumbersSitMidwayInTheirHouses) {
@@ -181,25 +136,26 @@ TEST_F(Wheel, HouseNumbersSitMidwayInTheirHouses) {
   }
 }
 
-TEST_F(Wheel, BoundaryLinesFromTheCentreAreDrawnOverTheCircles) {
+TEST_F(Wheel, BoundaryLinesCanCrossTheHouseRingToo) {
   TempFolder folder;
   std::filesystem::create_directory(folder.Path() + "skydat");
   ProgramFolder::SetForTesting(folder.Path());
-  IniFile(folder.Path() + "skydat/set.ini").WriteInteger("pan", "line", 1);
-  ASSERT_TRUE(engine.CastNatal(SampleBirth()));
-  ProgramFolder::SetForTesting("");
-
-  const auto& ops = Canvas().Ops();
-  std::size_t lastCircle = 0, fromCentre = 0;
-  for (std::size_t i = 0; i < ops.size(); ++i) {
-    if (ops[i].kind == RecordingCanvas::Kind::Ellipse) lastCircle = i;
-    if (ops[i].kind == RecordingCanvas::Kind::Line && ops[i].x1 == Centre && ops[i].y1 == Centre) {
-      EXPECT_GT(i, lastCircle);
-      EXPECT_NEAR(std::hypot(ops[i].x2 - Centre, ops[i].y2 - Centre), 166, 1.5);
-      ++fromCentre;
+  for (int line : {0, 1}) {
+    IniFile(folder.Path() + "skydat/set.ini").WriteInteger("pan", "line", line);
+    Canvas().Clear();
+    ASSERT_TRUE(engine.CastNatal(SampleBirth()));
+    // Twelve black lines end on the outer circle; they start on the sign
+    // ring's inner edge, or with the option on the circle of the true places
+    // (the labels inside stay clear of them).
+    int boundaries = 0;
+    for (const auto& op : Canvas().OpsOf(RecordingCanvas::Kind::Line)) {
+      if (op.pen != Colors::kBlack || std::abs(std::hypot(op.x2 - Centre, op.y2 - Centre) - 166) > 1.5) continue;
+      EXPECT_NEAR(std::hypot(op.x1 - Centre, op.y1 - Centre), line ? 123 : 144, 1.5);
+      ++boundaries;
     }
+    EXPECT_EQ(boundaries, 12);
   }
-  EXPECT_EQ(fromCentre, 12u);
+  ProgramFolder::SetForTesting("");
 }
 
 TEST_F(Wheel, CirclesOfTheFrame) {
@@ -209,7 +165,10 @@ TEST_F(Wheel, CirclesOfTheFrame) {
     EXPECT_EQ(e.x1 + e.x2, 2 * Centre);
     radii.push_back((e.x2 - e.x1) / 2);
   }
-  EXPECT_EQ(radii, (std::vector<int>{166, 144, 144, 123, 21}));
+  // The sign and house rings, the circle of the aspect lines inside the
+  // labels, the centre.
+  EXPECT_EQ(radii, (std::vector<int>{166, 144, 144, 123, static_cast<int>(engine.Geometry().aspectRadius), 21}));
+  EXPECT_GT(engine.Geometry().aspectRadius, 60);
 }
 
 TEST_F(Wheel, HintsNameTheSignOrHouseUnderThePointer) {

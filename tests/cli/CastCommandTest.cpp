@@ -2,6 +2,8 @@
 // with the program's own message and exit status.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 
@@ -40,7 +42,7 @@ TEST(CastCommand, PrintsTheChartTheEngineCasts) {
   EXPECT_EQ(lines[0], "body\t太阳\t" + Fixed4(engine.Bodies()[Sun].longitude) + "\t双子\t" +
                           Fixed4(engine.Bodies()[Sun].degInSign) + "\t" +
                           std::to_string(engine.Bodies()[Sun].house + 1) + "\t" +
-                          Fixed4(engine.Bodies()[Sun].degInHouse));
+                          Fixed4(engine.Bodies()[Sun].degInHouse) + "\t-");
   EXPECT_EQ(lines[11].rfind("body\t降交点\t", 0), 0u);
   EXPECT_EQ(lines[12], "asc\t" + Fixed4(engine.Ascendant().longitude));
   EXPECT_EQ(lines[13], "mc\t" + Fixed4(engine.Midheaven().longitude));
@@ -48,6 +50,30 @@ TEST(CastCommand, PrintsTheChartTheEngineCasts) {
   for (int i = 0; i < 12; ++i)
     EXPECT_EQ(lines[15 + i], "cusp\t" + std::to_string(i + 1) + "\t" + Fixed4(engine.Cusps()[i]));
   for (std::size_t i = 27; i < lines.size(); ++i) EXPECT_EQ(lines[i].rfind("aspect\t", 0), 0u) << lines[i];
+}
+
+TEST(CastCommand, TheLastColumnMarksTheBodiesMovingBackwards) {
+  // 1985-6-15 8:30 北京 (UTC+8, so the ephemeris' own clock): Jupiter to
+  // Pluto retrograde. The mark agrees with the sign of the motion between
+  // the places a minute before and a minute after; the nodes are never
+  // marked, though they move backwards.
+  const CliResult r = RunCli({"cast", "--date", "1985-6-15", "--time", "8:30", "--lon", "116:24", "--lat", "39:54"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto before = EphemerisPositions({1985, 6, 15, 8, 29});
+  const auto after = EphemerisPositions({1985, 6, 15, 8, 31});
+  const std::vector<std::string> lines = r.Lines();
+  ASSERT_GE(lines.size(), 12u);
+  std::string marks;
+  for (int k = 0; k < kBodyCount; ++k) {
+    const std::string& line = lines[k];
+    const std::string mark = line.substr(line.rfind('\t') + 1);
+    double motion = std::fmod(after[k] - before[k] + 540.0, 360.0) - 180.0;
+    const bool backwards = motion < 0 && k != NorthNode && k != SouthNode;
+    EXPECT_EQ(mark, backwards ? "R" : "-") << line;
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 7) << line;
+    marks += mark;
+  }
+  EXPECT_EQ(marks, "-----RRRRR--");
 }
 
 TEST(CastCommand, CastsTheChosenHouseMethodAndSystem) {

@@ -2,6 +2,8 @@
 // name, SVG and PDF pictures beside the raster ones.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/Rtf.h"
 #include "tests/cli/RunCli.h"
 
@@ -59,6 +61,32 @@ TEST(CastOutputFiles, PicturesAsSvgAndPdf) {
   EXPECT_EQ(gif.status, 2);
   EXPECT_EQ(gif.out, "");
   EXPECT_NE(gif.err.find(".svg or .pdf"), std::string::npos) << gif.err;
+}
+
+TEST(CastOutputFiles, ASizeInPixels) {
+  TempFolder folder;
+  // The vector picture is shown that wide, the raster one is that wide.
+  const CliResult svg = RunCli(With(kBirth, {"--picture", folder.File("wheel.svg"), "--size", "1600"}));
+  ASSERT_EQ(svg.status, 0) << svg.err;
+  EXPECT_NE(folder.Read("wheel.svg").find("width=\"1600\" height=\"1326\" viewBox=\"0 0 537 445\""), std::string::npos);
+  const CliResult png = RunCli(With(kBirth, {"--picture", folder.File("wheel.png"), "--size", "800"}));
+  ASSERT_EQ(png.status, 0) << png.err;
+  const std::string bytes = folder.Read("wheel.png");
+  ASSERT_GT(bytes.size(), 24u);
+  auto big = [&](std::size_t at) {
+    return (static_cast<unsigned char>(bytes[at]) << 24) | (static_cast<unsigned char>(bytes[at + 1]) << 16) |
+           (static_cast<unsigned char>(bytes[at + 2]) << 8) | static_cast<unsigned char>(bytes[at + 3]);
+  };
+  EXPECT_EQ(big(16), 800u);  // the PNG header's width and height
+  EXPECT_EQ(big(20), 663u);
+  // Widths out of range, and --scale beside it, are refused before anything is cast.
+  for (const std::vector<std::string>& wrong : std::vector<std::vector<std::string>>{
+           {"--size", "99"}, {"--size", "4297"}, {"--size", "wide"}, {"--size", "800", "--scale", "2"}}) {
+    const CliResult r = RunCli(With(With(kBirth, {"--picture", folder.File("x.png")}), wrong));
+    EXPECT_EQ(r.status, 2) << wrong[1];
+    EXPECT_EQ(r.out, "");
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.File("x.png")));
 }
 
 }  // namespace
