@@ -46,6 +46,7 @@
 #include "platform/Rtf.h"
 #include "platform/UserDialogs.h"
 #include "platform/qt/QtClipboard.h"
+#include "platform/qt/QtPng.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtReportPdf.h"
 #include "platform/qt/QtRichText.h"
@@ -526,7 +527,7 @@ void MainWindow::SavePictureAs() {
       bytes = ImageFileBytes(PictureImage(1), "JPG", kJpegQuality);
       break;
     case PictureFileKind::Png:
-      bytes = ImageFileBytes(PictureImage(type.scale), "PNG");
+      bytes = PngBytes(PictureImage(type.scale));
       break;
     case PictureFileKind::Svg:
     case PictureFileKind::Pdf: {

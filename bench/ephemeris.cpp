@@ -2,6 +2,9 @@
 // Earth twice for its velocity) and its heaviest single pieces.
 #include <benchmark/benchmark.h>
 
+#include <random>
+#include <vector>
+
 #include "ephemeris/ApparentPositions.h"
 #include "ephemeris/EarthTheory.h"
 #include "ephemeris/Frames.h"
@@ -27,6 +30,29 @@ void BM_ApparentPositions(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ApparentPositions);
+
+// The ten bodies for a fixed spread of 500 instants of 1900-2100, as the
+// positions command and the chart ask for them. A fixed count of iterations,
+// so that bench/ephemeris_guard.sh can count its instructions.
+void BM_TenBodiesFixed(benchmark::State& state) {
+  std::vector<ChinaClockReading> clocks;
+  std::mt19937 random(12345);
+  for (int i = 0; i < 500; ++i)
+    clocks.push_back({1900 + static_cast<int>(random() % 201), 1 + static_cast<int>(random() % 12),
+                      1 + static_cast<int>(random() % 28), static_cast<int>(random() % 24),
+                      static_cast<int>(random() % 60)});
+  std::size_t next = 0;
+  for (auto _ : state) {
+    const ApparentPositions pos(clocks[next]);
+    double v[20];
+    pos.GetSun(v[0], v[1]);
+    pos.GetMoon(v[2], v[3]);
+    for (unsigned char p = 0; p < 8; ++p) pos.GetPlanet(v[4 + 2 * p], v[5 + 2 * p], p);
+    benchmark::DoNotOptimize(v);
+    next = (next + 1) % clocks.size();
+  }
+}
+BENCHMARK(BM_TenBodiesFixed)->Iterations(500);
 
 void BM_SaturnSeries(benchmark::State& state) {
   SeriesWorkspace workspace;

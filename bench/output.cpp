@@ -1,7 +1,9 @@
 // Report and picture files: a whole report as RTF (written, read, through a
-// QTextDocument) and the wheel as SVG and PDF.
+// QTextDocument), the wheel as SVG and PDF, and pictures as PNG (our writer
+// beside the toolkit's, at its default level and at its fastest).
 #include <benchmark/benchmark.h>
 
+#include <QBuffer>
 #include <QTextDocument>
 
 #include "chart/ChartEngine.h"
@@ -9,6 +11,7 @@
 #include "platform/RichText.h"
 #include "platform/Rtf.h"
 #include "platform/qt/QtCanvas.h"
+#include "platform/qt/QtPng.h"
 #include "platform/qt/QtRtf.h"
 #include "platform/qt/QtVectorPicture.h"
 
@@ -75,5 +78,53 @@ BENCHMARK(BM_WheelAsVector)
     ->Arg(static_cast<int>(QtVectorPicture::Format::Svg))
     ->Arg(static_cast<int>(QtVectorPicture::Format::Pdf))
     ->Unit(benchmark::kMillisecond);
+
+// Arguments: the picture (0 the wheel, 537 x 445; 1 a sky of 1920 x 1080) and
+// the writer (0 ours; 1 the toolkit's at its default level; 2 the toolkit's
+// at zlib level 1, quality 80).
+void BM_PictureAsPng(benchmark::State& state) {
+  EnsureGuiApplication();
+  static QImage wheel = [] {
+    QtPicture picture(kPictureWidth, kPictureHeight);
+    DrawChartPicture(TheCast().engine.CurrentChart(), nullptr, picture.GetCanvas(), kPictureWidth, kPictureHeight);
+    return picture.Image();
+  }();
+  static QImage sky = [] {
+    // A dark disc with a gradient, stars and lines, like the sky viewer's.
+    QtPicture picture(1920, 1080);
+    Canvas& canvas = picture.GetCanvas();
+    canvas.SetPenColor(0x101510);
+    canvas.SetBrushColor(0x101510);
+    canvas.Rectangle(0, 0, 1920, 1080);
+    canvas.GradientCircle(960, 540, 530, 0x200A05, 0xB89078, 0.8);
+    canvas.SetPenWidth(0);
+    for (int i = 0; i < 2500; ++i) {
+      canvas.SetBrushColor(0xF0E0D0 - static_cast<ColorRef>(i % 7) * 0x101010);
+      canvas.Circle(500 + (i * 7919) % 920, 60 + (i * 104729) % 960, 0.5 + (i % 5) * 0.4);
+    }
+    canvas.SetPenColor(0xC08060);
+    canvas.SetPenWidth(1.0);
+    for (int i = 0; i < 300; ++i) {
+      const CanvasPoint line[] = {{500.0 + (i * 31) % 900, 80.0 + (i * 53) % 900},
+                                  {520.0 + (i * 37) % 900, 90.0 + (i * 59) % 900}};
+      canvas.Polyline(line);
+    }
+    return picture.Image();
+  }();
+  const QImage& image = state.range(0) == 0 ? wheel : sky;
+  const int writer = static_cast<int>(state.range(1));
+  for (auto _ : state) {
+    QByteArray bytes;
+    if (writer == 0) {
+      bytes = PngBytes(image);
+    } else {
+      QBuffer buffer(&bytes);
+      buffer.open(QIODevice::WriteOnly);
+      image.save(&buffer, "PNG", writer == 1 ? -1 : 80);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+  }
+}
+BENCHMARK(BM_PictureAsPng)->ArgsProduct({{0, 1}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 
 }  // namespace

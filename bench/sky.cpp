@@ -34,6 +34,7 @@ void BM_SkyFrame(benchmark::State& state) {
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
   const sky::ViewSettings view = View(static_cast<int>(state.range(2)), static_cast<int>(state.range(3)));
   QtPicture picture(w, h, static_cast<int>(state.range(4)));
+  picture.BlendHairlines(true);  // as the window draws
   sky::SkySnapshot snapshot;
   sky::SkyRenderer renderer;
   const std::vector<std::string> caption = {"北京  116°24′E  39°54′N", "2025-01-01 20:00  东八区"};

@@ -18,6 +18,12 @@ struct CliCommand {
 
 std::vector<CliCommand>& CliCommands();
 
+// What a command returns for a request this program cannot carry out because
+// it draws: sidero-cli is built without the picture toolkit, for a quick
+// start, and hands such a request (and any command it does not have) to the
+// whole program, sidero-cli-full, which has every command.
+inline constexpr int kCliHandOver = -1;
+
 struct CliRegistrar {
   explicit CliRegistrar(const CliCommand& command) { CliCommands().push_back(command); }
 };

@@ -9,12 +9,11 @@
 
 #include "calendar/ChineseCalendar.h"
 #include "calendar/MonthGrid.h"
-#include "calendar/MonthGridDrawing.h"
 #include "cli/Command.h"
 #include "cli/InputLines.h"
+#include "cli/MonthPicture.h"
 #include "platform/Clock.h"
 #include "platform/NumberText.h"
-#include "platform/qt/QtCanvas.h"
 
 namespace {
 
@@ -174,6 +173,8 @@ int RunMonth(const std::vector<std::string>& args) {
   }
   const ChineseCalendar calendar;
   if (dayGiven && day > DaysInMonth(calendar, year, month)) return usage("--day is past the end of the month");
+  const MonthPictureSaver savePicture = MonthPictureSaverOfProgram();
+  if (!picturePath.empty() && !savePicture) return kCliHandOver;
 
   const LocalDateTime now = Clock::Now();
   MonthGridRequest request;
@@ -193,10 +194,8 @@ int RunMonth(const std::vector<std::string>& args) {
                 cell.dayText.c_str(), cell.lunarText.c_str());
 
   if (picturePath.empty()) return 0;
-  QtPicture picture(MonthGrid::kPictureWidth, MonthGrid::kPictureHeight, scale);
-  DrawMonthGrid(grid, picture.GetCanvas());
   std::string error;
-  if (!picture.Save(picturePath, error)) {
+  if (!savePicture(grid, scale, picturePath, error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
@@ -218,6 +217,11 @@ int RunCalendar(const std::vector<std::string>& args) {
 }
 
 }  // namespace
+
+MonthPictureSaver& MonthPictureSaverOfProgram() {
+  static MonthPictureSaver saver = nullptr;
+  return saver;
+}
 
 SIDERO_CLI_COMMAND(calendar, "calendar",
                    "lunar|solar|terms Y|pillars Y M D h m [--by-terms]|month Y M [--picture FILE] [--day D] "

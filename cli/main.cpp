@@ -1,5 +1,7 @@
 // sidero-cli: the companion command-line tool for scripts, bulk checks and
 // looking at results on a machine without a display.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -8,6 +10,8 @@
 #include <vector>
 
 #include "cli/Command.h"
+#include "platform/FileIo.h"
+#include "platform/ProgramFolder.h"
 
 std::vector<CliCommand>& CliCommands() {
   static std::vector<CliCommand> commands;
@@ -49,22 +53,51 @@ int CheckOutputWritten(int status) {
   return status;
 }
 
+// The whole program this one hands over to, beside it in a build and at its
+// installed place relative to this program's folder; none in the whole
+// program itself.
+#ifndef SIDERO_CLI_FULL_PROGRAM
+#define SIDERO_CLI_FULL_PROGRAM ""
+#define SIDERO_CLI_FULL_PROGRAM_INSTALLED ""
+#endif
+constexpr const char* kFullProgram = SIDERO_CLI_FULL_PROGRAM;
+constexpr const char* kFullProgramInstalled = SIDERO_CLI_FULL_PROGRAM_INSTALLED;
+
+// Runs the whole program in this process's place with the same arguments, the
+// same standard input (nothing of it has been read) and the same outputs. Its
+// place comes from this program's own folder, never from outside input.
+int HandOver(char** argv) {
+  std::fflush(stdout);
+  const std::string folder = ProgramFolder::Path();
+  std::string program = folder + kFullProgram;
+  if (!FileIo::Exists(program)) program = folder + kFullProgramInstalled;
+  ::execv(program.c_str(), argv);
+  std::fprintf(stderr, "sidero-cli: cannot start %s: %s\n", program.c_str(), std::strerror(errno));
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || IsHelp(argv[1])) {
-    PrintHelp(stdout);
-    return CheckOutputWritten(argc < 2 ? 2 : 0);
-  }
-  for (const auto& c : CliCommands()) {
-    if (std::strcmp(c.name, argv[1]) == 0) {
+  const bool handsOver = *kFullProgram != '\0';
+  if (argc >= 2) {
+    for (const auto& c : CliCommands()) {
+      if (std::strcmp(c.name, argv[1]) != 0) continue;
       if (argc == 3 && IsHelp(argv[2])) {
         PrintCommandHelp(c);
         return CheckOutputWritten(0);
       }
       std::vector<std::string> args(argv + 2, argv + argc);
-      return CheckOutputWritten(c.run(args));
+      const int status = c.run(args);
+      return status == kCliHandOver && handsOver ? HandOver(argv) : CheckOutputWritten(status);
     }
+  }
+  // The list of every command, and the commands this program does not have,
+  // are the whole program's.
+  if (handsOver) return HandOver(argv);
+  if (argc < 2 || IsHelp(argv[1])) {
+    PrintHelp(stdout);
+    return CheckOutputWritten(argc < 2 ? 2 : 0);
   }
   std::fprintf(stderr, "sidero-cli: unknown command '%s'\n\n", argv[1]);
   PrintHelp(stderr);

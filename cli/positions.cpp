@@ -2,16 +2,19 @@
 // other ephemerides. Each input line is a China Standard Time clock reading
 // "Y M D h m", exactly as the chart engine hands it to ApparentPositions.
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "calendar/ChineseCalendar.h"
+#include "cli/BulkLines.h"
 #include "cli/Command.h"
-#include "cli/InputLines.h"
 #include "ephemeris/ApparentPositions.h"
+#include "platform/NumberText.h"
 
 namespace {
 
@@ -64,36 +67,68 @@ bool ParseClock(const std::string& line, ChinaClockReading& clock, std::string& 
   return true;
 }
 
+// "\t" and v with nine decimals, as "%.9f" writes it (both round the exact
+// binary value correctly).
+void AppendFixed9(std::string& out, double v) {
+  char buffer[64];
+  buffer[0] = '\t';
+  const auto result = std::to_chars(buffer + 1, buffer + sizeof buffer, v, std::chars_format::fixed, 9);
+  out.append(buffer, result.ec == std::errc() ? result.ptr : buffer + 1);
+}
+
+void AppendInteger(std::string& out, int v) {
+  char buffer[16];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+  out.append(buffer, result.ptr);
+}
+
+bool PositionsLine(const std::string& line, long lineNumber, std::string& out, std::string& err) {
+  ChinaClockReading clock{};
+  std::string reason;
+  if (!ParseClock(line, clock, reason)) {
+    err += "sidero-cli positions: line " + std::to_string(lineNumber) + ": " + reason + ": " + line + "\n";
+    return false;
+  }
+  const ApparentPositions pos(clock);
+  double values[22];
+  pos.GetSun(values[0], values[1]);
+  pos.GetMoon(values[2], values[3]);
+  for (unsigned char planet = 0; planet < 8; ++planet)
+    pos.GetPlanet(values[4 + 2 * planet], values[5 + 2 * planet], planet);
+  pos.GetLunarNodes(values[20], values[21], 1);
+
+  const int reading[5] = {clock.year, clock.month, clock.day, clock.hour, clock.minute};
+  for (int i = 0; i < 5; ++i) {
+    if (i > 0) out += '\t';
+    AppendInteger(out, reading[i]);
+  }
+  for (double v : values) AppendFixed9(out, v);
+  out += '\n';
+  return true;
+}
+
 int RunPositions(const std::vector<std::string>& args) {
-  if (!args.empty()) {
-    std::fprintf(stderr, "sidero-cli positions: takes no arguments; clock readings come on standard input\n");
+  BulkOptions options;
+  if (args.size() == 2 && args[0] == "--threads") {
+    const auto threads = NumberText::IntegerOf(args[1]);
+    if (!threads || *threads < 1 || *threads > 1024) {
+      std::fprintf(stderr, "sidero-cli positions: --threads needs a number 1-1024\n");
+      return 2;
+    }
+    options.threads = static_cast<int>(*threads);
+  } else if (!args.empty()) {
+    std::fprintf(stderr,
+                 "sidero-cli positions: takes no arguments but --threads N; clock readings come on standard input\n");
     return 2;
   }
-  return ForEachInputLine([](const std::string& line, long lineNumber) {
-    ChinaClockReading clock{};
-    std::string reason;
-    if (!ParseClock(line, clock, reason)) {
-      std::fprintf(stderr, "sidero-cli positions: line %ld: %s: %s\n", lineNumber, reason.c_str(), line.c_str());
-      return false;
-    }
-    const ApparentPositions pos(clock);
-    double values[22];
-    pos.GetSun(values[0], values[1]);
-    pos.GetMoon(values[2], values[3]);
-    for (unsigned char planet = 0; planet < 8; ++planet)
-      pos.GetPlanet(values[4 + 2 * planet], values[5 + 2 * planet], planet);
-    pos.GetLunarNodes(values[20], values[21], 1);
-
-    std::printf("%d\t%d\t%d\t%d\t%d", clock.year, clock.month, clock.day, clock.hour, clock.minute);
-    for (double v : values) std::printf("\t%.9f", v);
-    std::printf("\n");
-    return true;
-  });
+  options.progressLabel = "sidero-cli positions";
+  std::ios::sync_with_stdio(false);
+  return RunBulkLines(std::cin, stdout, stderr, PositionsLine, options);
 }
 
 }  // namespace
 
-SIDERO_CLI_COMMAND(positions, "positions", "< lines of \"Y M D h m\"",
+SIDERO_CLI_COMMAND(positions, "positions", "[--threads N] < lines of \"Y M D h m\"",
                    "apparent longitudes and latitudes of the Sun, Moon, Mercury ... Pluto and the mean nodes "
                    "for China Standard Time clock readings, one tab-separated line each",
                    &RunPositions,
@@ -101,4 +136,6 @@ SIDERO_CLI_COMMAND(positions, "positions", "< lines of \"Y M D h m\"",
                    "date of 1900-2100, the years the theories are checked for. Each output line repeats the\n"
                    "reading and gives 22 numbers in degrees, true ecliptic and equinox of date: longitude and\n"
                    "latitude of the Sun, the Moon, Mercury ... Pluto, then the north and south mean nodes.\n"
-                   "A bad line is reported on standard error and skipped; the exit status is then 1.\n");
+                   "A bad line is reported on standard error and skipped; the exit status is then 1.\n"
+                   "The lines are worked on by every core; the output keeps their order.\n"
+                   "  --threads N   use N threads (default: one per core)\n");

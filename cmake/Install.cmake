@@ -2,6 +2,7 @@
 #
 # `cmake --install build --prefix /usr` (or /usr/local) lays out:
 #   bin/sidero, bin/sidero-cli, bin/sidero-sky         the programs
+#   libexec/sidero/sidero-cli-full                     sidero-cli's commands that draw
 #   share/sidero/skydat/                               the shipped data (dili.ini), the
 #                                                      defaults a user's data folder is seeded from
 #   share/sidero/skydat/help/                          the Chinese help (index.html, about.html, …)
@@ -20,11 +21,13 @@ include(GNUInstallDirs)
 set(SIDERO_INSTALL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/sidero/skydat)
 set(SIDERO_INSTALL_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/sidero)
 
-# The programs.
+# The programs, and the whole command-line program that sidero-cli hands the
+# commands that draw to (cli/CMakeLists.txt): a helper, not called by users.
 set(sidero_programs sidero sidero-cli sidero-sky)
 install(TARGETS ${sidero_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS sidero-cli-full RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/sidero)
 # The list for scripts/package.sh, which builds just these.
-string(REPLACE ";" " " sidero_programs_line "${sidero_programs}")
+string(REPLACE ";" " " sidero_programs_line "${sidero_programs};sidero-cli-full")
 file(WRITE ${PROJECT_BINARY_DIR}/packaging/programs.txt "${sidero_programs_line}\n")
 
 # The shipped data, without hidden files.

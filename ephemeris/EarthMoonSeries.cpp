@@ -90,10 +90,24 @@ void FillMeanArguments(MeanArguments& args, long double julianDate, const int* h
 
   for (int a = 0; a < kMeanArgumentCount; ++a) {
     if (highest[a] <= 0) continue;
-    FillSinCosMultiples(args.sinTable[a], args.cosTable[a], args.argument[a], highest[a]);
-    args.multiples.FillRow(a, args.sinTable[a], args.cosTable[a], highest[a]);
+    double* sinRow = args.sinTable[a];
+    double* cosRow = args.cosTable[a];
+    ForSinCosMultiples(args.argument[a], highest[a], [&args, a, sinRow, cosRow](int k, double s, double c) {
+      sinRow[k] = s;
+      cosRow[k] = c;
+      args.angles.SetMultiple(a, k + 1, s, c);
+    });
   }
+  args.angles.ClearZeroEntry();
   args.filled = true;
+}
+
+// Horner's rule on nt + 1 values, highest power first; the read position
+// moves past them.
+double Polynomial(const double*& p, int nt, double t) {
+  double c = *p++;
+  for (int i = 0; i < nt; ++i) c = c * t + *p++;
+  return c;
 }
 
 constexpr int kEveryMultiple[kMeanArgumentCount] = {31, 31, 31, 31, 31, 31, 31, 31, 31, 31,
@@ -109,49 +123,34 @@ LunarSums EvaluateLunarSeries(MeanArguments& args, long double julianDate, const
   if (!args.filled || args.julianDate != julianDate) FillMeanArguments(args, julianDate, kLunarHighestMultiple);
   const double t = SeriesTime(julianDate, series.timeScale);
 
-  const double(*multiples)[2] = args.multiples.pair;
-  const std::int32_t* pl = series.longitude;
-  const std::int32_t* pb = series.latitude;
-  const std::int32_t* pr = series.distance;
-  LunarSums sums;
+  const SeriesProgram& program = series.program;
+  AngleEntry* angles = args.angles.entry;
+  CombineNodes(program, angles, decltype(args.angles)::kFirstNode);
 
-  // Horner's rule on nt + 1 values, or on nt + 1 (cosine, sine) pairs, highest
-  // power first; the read position moves past them.
-  auto polynomial = [t](const std::int32_t*& p, int nt) {
-    double c = *p++;
-    for (int i = 0; i < nt; ++i) c = c * t + *p++;
-    return c;
-  };
-  auto periodic = [t](const std::int32_t*& p, int nt, double sinArg, double cosArg) {
-    double cu = p[0];
-    double su = p[1];
-    for (int i = 1; i <= nt; ++i) {
-      cu = cu * t + p[2 * i];
-      su = su * t + p[2 * i + 1];
-    }
-    p += 2 * (nt + 1);
-    return cu * cosArg + su * sinArg;
-  };
-
-  for (int index = 0; index < series.termCount; ++index) {
-    const SeriesTerm& term = series.terms[index];
-    const int nt = term.degree;
-    if (term.polynomial) {
-      if (pl) sums.longitude += polynomial(pl, nt);
-      if (pb) sums.latitude += polynomial(pb, nt);
-      if (pr) sums.distance += polynomial(pr, nt);
-      continue;
-    }
-    double sinArg;
-    double cosArg;
-    CombineFactors(term, multiples, sinArg, cosArg);
-    if (pl) sums.longitude += periodic(pl, nt, sinArg, cosArg);
-    if (pb) sums.latitude += periodic(pb, nt, sinArg, cosArg);
-    if (pr) sums.distance += periodic(pr, nt, sinArg, cosArg);
+  // The polynomial term of each table the series has, then the periodic
+  // terms: all three tables (the barycentre), longitude and distance (the
+  // Moon), or latitude alone (the Moon).
+  const int degree = program.polynomialDegree;
+  const double* pl = series.longitudeAsDouble;
+  const double* pb = series.latitudeAsDouble;
+  const double* pr = series.distanceAsDouble;
+  PeriodicSums sums;
+  if (pl) sums.longitude += Polynomial(pl, degree, t);
+  if (pb) sums.latitude += Polynomial(pb, degree, t);
+  if (pr) sums.distance += Polynomial(pr, degree, t);
+  if (pl && pb && pr) {
+    SumPeriodicTerms<true, true, true>(program, angles, t, pl, pb, pr, sums);
+  } else if (pl && pr && !pb) {
+    SumPeriodicTerms<true, false, true>(program, angles, t, pl, pb, pr, sums);
+  } else if (pb && !pl && !pr) {
+    SumPeriodicTerms<false, true, false>(program, angles, t, pl, pb, pr, sums);
+  } else {
+    // Other combinations: each table on its own (its sum is the same).
+    if (pl) SumPeriodicTerms<true, false, false>(program, angles, t, pl, pb, pr, sums);
+    if (pb) SumPeriodicTerms<false, true, false>(program, angles, t, pl, pb, pr, sums);
+    if (pr) SumPeriodicTerms<false, false, true>(program, angles, t, pl, pb, pr, sums);
   }
 
-  sums.longitude *= series.truncation;
-  sums.latitude *= series.truncation;
-  sums.distance *= series.truncation;
-  return sums;
+  return LunarSums{sums.longitude * series.truncation, sums.latitude * series.truncation,
+                   sums.distance * series.truncation};
 }

@@ -26,8 +26,9 @@ struct MeanArguments {
   double generalPrecession = 0.0;       // pA since J2000.0, radians
   double sinTable[kMeanArgumentCount][kMaxMultiple];
   double cosTable[kMeanArgumentCount][kMaxMultiple];
-  // The multiples the lunar series read, as the evaluator reads them.
-  SignedMultiples<kMeanArgumentCount> multiples;
+  // The multiples the lunar series read, and the nodes of the series being
+  // evaluated, as the evaluator reads them.
+  AngleTable<kMeanArgumentCount, kMaxLunarNodes> angles;
 };
 
 struct LunarSeries {
@@ -41,9 +42,12 @@ struct LunarSeries {
   double distanceScale;  // AU
   double timeScale;      // days per unit of T: 10 000 Julian years
   double truncation;     // unit of the coefficients, arc seconds
-  // The argument table decoded (CompileTerms), which the evaluator reads.
-  const SeriesTerm* terms;
-  int termCount;
+  // The argument table decoded (CompileSeries), and the coefficient tables as
+  // doubles (RoundToDouble; nullptr where absent), which the evaluator reads.
+  SeriesProgram program;
+  const double* longitudeAsDouble;
+  const double* latitudeAsDouble;
+  const double* distanceAsDouble;
 };
 
 struct LunarSums {
@@ -56,6 +60,12 @@ struct LunarSums {
 // read (the largest of their highest harmonics).
 inline constexpr int kLunarHighestMultiple[kMeanArgumentCount] = {3, 26, 29, 23, 6, 10, 2, 2, 0, 8,
                                                                   5, 4,  6,  2,  0, 0,  0, 0, 0};
+
+// CompileSeries for a lunar argument table.
+template <const int* Arguments>
+consteval auto CompileLunarSeries() {
+  return CompileSeriesOf<Arguments, kMeanArgumentCount, kMaxLunarNodes>();
+}
 
 // Fills every argument and all 31 multiples of each for the date (T in Julian
 // centuries).

@@ -4,8 +4,10 @@
 
 namespace {
 #include "ephemeris/tables/earth_moon_barycentre.inc"
-constexpr int kBarycentreTermCount = CountTerms(kBarycentreArguments);
-constexpr auto kBarycentreTerms = CompileTerms<kBarycentreTermCount>(kBarycentreArguments, kMeanArgumentCount);
+constexpr auto kBarycentreProgram = CompileLunarSeries<kBarycentreArguments>();
+constexpr auto kBarycentreLongitudeAsDouble = RoundToDouble(kBarycentreLongitude);
+constexpr auto kBarycentreLatitudeAsDouble = RoundToDouble(kBarycentreLatitude);
+constexpr auto kBarycentreDistanceAsDouble = RoundToDouble(kBarycentreDistance);
 }  // namespace
 
 const LunarSeries kBarycentreSeries = {
@@ -19,8 +21,10 @@ const LunarSeries kBarycentreSeries = {
     1.000139872959708,  // AU
     3652500.0,
     0.0001,
-    kBarycentreTerms.term,
-    kBarycentreTermCount,
+    ProgramOf(kBarycentreProgram),
+    kBarycentreLongitudeAsDouble.value,
+    kBarycentreLatitudeAsDouble.value,
+    kBarycentreDistanceAsDouble.value,
 };
 
 Spherical EarthTheory::EarthMoonBarycentre(long double julianDate) {

@@ -36,21 +36,10 @@ constexpr int kNutationHighest[5] = {3, 2, 4, 4, 2};
 }  // namespace
 
 void FillSinCosMultiples(double* sinRow, double* cosRow, double angle, int highest) {
-  const double s = std::sin(angle);
-  const double c = std::cos(angle);
-  sinRow[0] = s;
-  cosRow[0] = c;
-  double sk = 2.0 * s * c;
-  double ck = c * c - s * s;
-  sinRow[1] = sk;
-  cosRow[1] = ck;
-  for (int k = 2; k < highest; ++k) {
-    const double next = s * ck + c * sk;
-    ck = c * ck - s * sk;
-    sk = next;
-    sinRow[k] = sk;
-    cosRow[k] = ck;
-  }
+  ForSinCosMultiples(angle, highest, [sinRow, cosRow](int k, double s, double c) {
+    sinRow[k] = s;
+    cosRow[k] = c;
+  });
 }
 
 double GeneralPrecession(long double julianDate) {
@@ -58,22 +47,48 @@ double GeneralPrecession(long double julianDate) {
   return kRadiansPerArcSecond * millennia * Horner(kGeneralPrecession, millennia);
 }
 
+namespace {
+
+struct PrecessionPolynomials {
+  double generalPrecession;
+  double node;
+  double inclination;
+};
+
+PrecessionPolynomials PrecessionPolynomialsAt(long double julianDate) {
+  const double millennia = JulianCenturies(julianDate) / 10.0;
+  return {GeneralPrecession(julianDate), Horner(kNodeOfEcliptic, millennia), Horner(kInclinationOfEcliptic, millennia)};
+}
+
+}  // namespace
+
+PrecessionAngles PrecessionAt(long double julianDate) {
+  const PrecessionPolynomials p = PrecessionPolynomialsAt(julianDate);
+  return {julianDate, p.generalPrecession, p.node, p.inclination, std::sin(p.inclination), std::cos(p.inclination)};
+}
+
 void CelestialCoord::Precess(long double julianDate, int direction) {
   if (julianDate == kJ2000) return;
-  const bool toJ2000 = direction == 1;
-  const double millennia = JulianCenturies(julianDate) / 10.0;
-  const double pA = GeneralPrecession(julianDate);
-  const double node = Horner(kNodeOfEcliptic, millennia);
-  double inclination = Horner(kInclinationOfEcliptic, millennia);
-  if (toJ2000) inclination = -inclination;
+  const PrecessionPolynomials p = PrecessionPolynomialsAt(julianDate);
+  const double inclination = direction == 1 ? -p.inclination : p.inclination;
+  Tilt(julianDate, p.generalPrecession, p.node, std::sin(inclination), std::cos(inclination), direction == 1);
+}
 
+void CelestialCoord::Precess(const PrecessionAngles& date, int direction) {
+  if (date.julianDate == kJ2000) return;
+  if (direction == 1)
+    Tilt(date.julianDate, date.generalPrecession, date.node, std::sin(-date.inclination), std::cos(-date.inclination),
+         true);
+  else
+    Tilt(date.julianDate, date.generalPrecession, date.node, date.sinInclination, date.cosInclination, false);
+}
+
+void CelestialCoord::Tilt(long double julianDate, double pA, double node, double sinI, double cosI, bool toJ2000) {
   // Longitude from the node, tilt about it onto the other ecliptic, then back
   // to the other equinox.
   const double fromNode = position_.longitude - (toJ2000 ? node + pA : node);
   Vector3 v;
   v.SetSpherical(fromNode, position_.latitude, 1.0);
-  const double sinI = std::sin(inclination);
-  const double cosI = std::cos(inclination);
   const double y = cosI * v.y + sinI * v.z;
   const double z = -sinI * v.y + cosI * v.z;
   v.y = y;
@@ -92,6 +107,12 @@ Spherical CelestialCoord::ToJ2000() {
 Spherical CelestialCoord::ToEpoch(long double julianDate) {
   if (epoch_ != kJ2000) Precess(epoch_, 1);
   if (julianDate != kJ2000) Precess(julianDate, -1);
+  return position_;
+}
+
+Spherical CelestialCoord::ToEpoch(const PrecessionAngles& date) {
+  if (epoch_ != kJ2000) Precess(epoch_, 1);
+  if (date.julianDate != kJ2000) Precess(date, -1);
   return position_;
 }
 

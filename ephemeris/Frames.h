@@ -31,6 +31,35 @@ double GeneralPrecession(long double julianDate);
 // multiple. The double angle is always stored, so rows hold at least two.
 void FillSinCosMultiples(double* sinRow, double* cosRow, double angle, int highest);
 
+// The same recurrence handing each multiple to store(k - 1, sin k a, cos k a).
+template <typename Store>
+inline void ForSinCosMultiples(double angle, int highest, Store store) {
+  const double s = std::sin(angle);
+  const double c = std::cos(angle);
+  store(0, s, c);
+  double sk = 2.0 * s * c;
+  double ck = c * c - s * s;
+  store(1, sk, ck);
+  for (int k = 2; k < highest; ++k) {
+    const double next = s * ck + c * sk;
+    ck = c * ck - s * sk;
+    sk = next;
+    store(k, sk, ck);
+  }
+}
+
+// The angles of the ecliptic precession between J2000.0 and one date, which
+// depend on the date alone: positions precessed to the same date share them.
+struct PrecessionAngles {
+  long double julianDate;
+  double generalPrecession;  // pA, radians
+  double node;               // of the moving ecliptic on the J2000 ecliptic, radians
+  double inclination;        // of the moving ecliptic, radians
+  double sinInclination;
+  double cosInclination;
+};
+PrecessionAngles PrecessionAt(long double julianDate);
+
 class CelestialCoord {
  public:
   CelestialCoord(const Spherical& position, long double epoch) : epoch_(epoch), position_(position) {}
@@ -41,9 +70,12 @@ class CelestialCoord {
   // value: from J2000.0 to julianDate. A date of exactly J2000.0 changes
   // nothing, not even the epoch. The longitude is not brought into a range.
   void Precess(long double julianDate, int direction);
+  // The same with the date's angles already at hand.
+  void Precess(const PrecessionAngles& date, int direction);
   Spherical ToJ2000();
   // Leaves the object at the requested epoch.
   Spherical ToEpoch(long double julianDate);
+  Spherical ToEpoch(const PrecessionAngles& date);
   // Computes the nutation in longitude and in obliquity for the date.
   void ComputeNutation(long double julianDate);
   // Longitude plus nutation in longitude at the object's epoch; the stored
@@ -56,6 +88,10 @@ class CelestialCoord {
   const Spherical& Position() const { return position_; }
 
  private:
+  // Precession by the date's angles: the tilt (sinI, cosI) about the node,
+  // from the date to J2000.0 or back.
+  void Tilt(long double julianDate, double pA, double node, double sinI, double cosI, bool toJ2000);
+
   double deltaPsi_ = 0.0;
   double deltaEpsilon_ = 0.0;
   // [argument][k - 1] = sin/cos of k times l, l', F, D, Omega.

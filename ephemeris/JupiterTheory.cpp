@@ -2,8 +2,7 @@
 
 namespace {
 #include "ephemeris/tables/jupiter.inc"
-constexpr int kJupiterTermCount = CountTerms(kJupiterArguments);
-constexpr auto kJupiterTerms = CompileTerms<kJupiterTermCount>(kJupiterArguments, kPlanetArguments);
+constexpr auto kJupiterProgram = CompileSeriesOf<kJupiterArguments, kPlanetArguments, kMaxPlanetNodes>();
 constexpr auto kJupiterLongitudeAsDouble = RoundToDouble(kJupiterLongitude);
 }  // namespace
 
@@ -18,8 +17,7 @@ const PlanetSeries kJupiterSeries = {
     5.2026032092,  // mean distance, AU
     3652500.0,
     1.0,
-    kJupiterTerms.term,
-    kJupiterTermCount,
+    ProgramOf(kJupiterProgram),
     kJupiterLongitudeAsDouble.value,
 };
 

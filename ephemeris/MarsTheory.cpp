@@ -2,8 +2,7 @@
 
 namespace {
 #include "ephemeris/tables/mars.inc"
-constexpr int kMarsTermCount = CountTerms(kMarsArguments);
-constexpr auto kMarsTerms = CompileTerms<kMarsTermCount>(kMarsArguments, kPlanetArguments);
+constexpr auto kMarsProgram = CompileSeriesOf<kMarsArguments, kPlanetArguments, kMaxPlanetNodes>();
 constexpr auto kMarsLongitudeAsDouble = RoundToDouble(kMarsLongitude);
 }  // namespace
 
@@ -18,8 +17,7 @@ const PlanetSeries kMarsSeries = {
     1.53033488271,  // mean distance, AU
     3652500.0,
     1.0,
-    kMarsTerms.term,
-    kMarsTermCount,
+    ProgramOf(kMarsProgram),
     kMarsLongitudeAsDouble.value,
 };
 

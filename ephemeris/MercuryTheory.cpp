@@ -2,8 +2,7 @@
 
 namespace {
 #include "ephemeris/tables/mercury.inc"
-constexpr int kMercuryTermCount = CountTerms(kMercuryArguments);
-constexpr auto kMercuryTerms = CompileTerms<kMercuryTermCount>(kMercuryArguments, kPlanetArguments);
+constexpr auto kMercuryProgram = CompileSeriesOf<kMercuryArguments, kPlanetArguments, kMaxPlanetNodes>();
 constexpr auto kMercuryLongitudeAsDouble = RoundToDouble(kMercuryLongitude);
 }  // namespace
 
@@ -18,8 +17,7 @@ const PlanetSeries kMercurySeries = {
     0.3870983098,  // mean distance, AU
     3652500.0,
     1.0,
-    kMercuryTerms.term,
-    kMercuryTermCount,
+    ProgramOf(kMercuryProgram),
     kMercuryLongitudeAsDouble.value,
 };
 

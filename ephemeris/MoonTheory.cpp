@@ -5,10 +5,11 @@
 namespace {
 #include "ephemeris/tables/moon_latitude.inc"
 #include "ephemeris/tables/moon_longitude_distance.inc"
-constexpr int kMoonLongitudeTermCount = CountTerms(kMoonLongitudeArguments);
-constexpr auto kMoonLongitudeTerms = CompileTerms<kMoonLongitudeTermCount>(kMoonLongitudeArguments, kMeanArgumentCount);
-constexpr int kMoonLatitudeTermCount = CountTerms(kMoonLatitudeArguments);
-constexpr auto kMoonLatitudeTerms = CompileTerms<kMoonLatitudeTermCount>(kMoonLatitudeArguments, kMeanArgumentCount);
+constexpr auto kMoonLongitudeProgram = CompileLunarSeries<kMoonLongitudeArguments>();
+constexpr auto kMoonLatitudeProgram = CompileLunarSeries<kMoonLatitudeArguments>();
+constexpr auto kMoonLongitudeAsDouble = RoundToDouble(kMoonLongitudeLongitude);
+constexpr auto kMoonDistanceAsDouble = RoundToDouble(kMoonLongitudeDistance);
+constexpr auto kMoonLatitudeAsDouble = RoundToDouble(kMoonLatitudeLatitude);
 // Beyond this many arc seconds from zero the Moon's longitude is moved by a
 // circle (a little under half of one).
 constexpr double kMoonLongitudeLimit = 645000.0;
@@ -25,8 +26,10 @@ const LunarSeries kMoonLongitudeSeries = {
     kMoonMeanDistance,
     3652500.0,
     0.0001,
-    kMoonLongitudeTerms.term,
-    kMoonLongitudeTermCount,
+    ProgramOf(kMoonLongitudeProgram),
+    kMoonLongitudeAsDouble.value,
+    nullptr,
+    kMoonDistanceAsDouble.value,
 };
 
 const LunarSeries kMoonLatitudeSeries = {
@@ -40,8 +43,10 @@ const LunarSeries kMoonLatitudeSeries = {
     0.0,
     3652500.0,
     0.0001,
-    kMoonLatitudeTerms.term,
-    kMoonLatitudeTermCount,
+    ProgramOf(kMoonLatitudeProgram),
+    nullptr,
+    kMoonLatitudeAsDouble.value,
+    nullptr,
 };
 
 Spherical MoonTheory::MoonPosition(long double julianDate) {

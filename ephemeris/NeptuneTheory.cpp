@@ -2,8 +2,7 @@
 
 namespace {
 #include "ephemeris/tables/neptune.inc"
-constexpr int kNeptuneTermCount = CountTerms(kNeptuneArguments);
-constexpr auto kNeptuneTerms = CompileTerms<kNeptuneTermCount>(kNeptuneArguments, kPlanetArguments);
+constexpr auto kNeptuneProgram = CompileSeriesOf<kNeptuneArguments, kPlanetArguments, kMaxPlanetNodes>();
 constexpr auto kNeptuneLongitudeAsDouble = RoundToDouble(kNeptuneLongitude);
 }  // namespace
 
@@ -18,8 +17,7 @@ const PlanetSeries kNeptuneSeries = {
     30.1103868694,  // mean distance, AU
     3652500.0,
     1.0,
-    kNeptuneTerms.term,
-    kNeptuneTermCount,
+    ProgramOf(kNeptuneProgram),
     kNeptuneLongitudeAsDouble.value,
 };
 

@@ -18,71 +18,64 @@ constexpr double kPhase[9] = {908103.259872, 655127.28306,   361679.244588,  127
 }  // namespace
 
 void FillMultipleAngles(SeriesWorkspace& workspace, int argumentIndex, double angle, int highest) {
-  FillSinCosMultiples(workspace.sinTable[argumentIndex], workspace.cosTable[argumentIndex], angle, highest);
-  workspace.multiples.FillRow(argumentIndex, workspace.sinTable[argumentIndex], workspace.cosTable[argumentIndex],
-                              highest);
+  double* sinRow = workspace.sinTable[argumentIndex];
+  double* cosRow = workspace.cosTable[argumentIndex];
+  ForSinCosMultiples(angle, highest, [&workspace, argumentIndex, sinRow, cosRow](int k, double s, double c) {
+    sinRow[k] = s;
+    cosRow[k] = c;
+    workspace.angles.SetMultiple(argumentIndex, k + 1, s, c);
+  });
+}
+
+void FillPlanetaryArguments(SeriesWorkspace& ws, double t, const int* highest) {
+  for (int a = 0; a < kPlanetArguments; ++a) {
+    if (highest[a] <= 0) continue;
+    const double angle = (ReduceArcSeconds(kFrequency[a] * t) + kPhase[a]) * kRadiansPerArcSecond;
+    FillMultipleAngles(ws, a, angle, highest[a]);
+  }
 }
 
 Spherical EvaluatePlanetSeries(SeriesWorkspace& ws, long double julianDate, const PlanetSeries& series) {
   const double t = SeriesTime(julianDate, series.timeScale);
+  FillPlanetaryArguments(ws, t, series.maxHarmonic);
+  return SumPlanetSeries(ws, t, series);
+}
+
+Spherical SumPlanetSeries(SeriesWorkspace& ws, double t, const PlanetSeries& series) {
+  using Angles = decltype(ws.angles);
   const long double tExtended = t;
+  const SeriesProgram& program = series.program;
+  AngleEntry* angles = ws.angles.entry;
+  ws.angles.ClearZeroEntry();
+  CombineNodes(program, angles, Angles::kFirstNode);
 
-  for (int a = 0; a < series.argumentCount; ++a) {
-    const int highest = series.maxHarmonic[a];
-    if (highest <= 0) continue;
-    const double angle = (ReduceArcSeconds(kFrequency[a] * t) + kPhase[a]) * kRadiansPerArcSecond;
-    FillMultipleAngles(ws, a, angle, highest);
-  }
-
-  const double(*multiples)[2] = ws.multiples.pair;
+  // The polynomial term: the longitude's secular part runs to billions of arc
+  // seconds, so it is summed in extended precision and reduced.
   const long double* pl = series.longitude;
   const double* pb = series.latitude;
   const double* pr = series.distance;
+  long double cl = *pl++;
+  double cb = *pb++;
+  double cr = *pr++;
+  for (int i = 0; i < program.polynomialDegree; ++i) {
+    cl = cl * tExtended + *pl++;
+    cb = cb * t + *pb++;
+    cr = cr * t + *pr++;
+  }
   double sl = 0.0;
   double sb = 0.0;
   double sr = 0.0;
-  for (int index = 0; index < series.termCount; ++index) {
-    const SeriesTerm& term = series.terms[index];
-    const int nt = term.degree;
-    if (term.polynomial) {
-      // The polynomial term: the longitude's secular part runs to billions of
-      // arc seconds, so it is summed in extended precision and reduced.
-      long double cl = *pl++;
-      double cb = *pb++;
-      double cr = *pr++;
-      for (int i = 0; i < nt; ++i) {
-        cl = cl * tExtended + *pl++;
-        cb = cb * t + *pb++;
-        cr = cr * t + *pr++;
-      }
-      sl += static_cast<double>(ReduceArcSeconds(cl));
-      sb += cb;
-      sr += cr;
-      continue;
-    }
+  sl += static_cast<double>(ReduceArcSeconds(cl));
+  sb += cb;
+  sr += cr;
 
-    double sinArg;
-    double cosArg;
-    CombineFactors(term, multiples, sinArg, cosArg);
-
-    // Amplitudes: (cosine, sine) pairs by Horner's rule, highest power first.
-    auto periodic = [t, nt, sinArg, cosArg](const double* p) {
-      double cu = p[0];
-      double su = p[1];
-      for (int i = 1; i <= nt; ++i) {
-        cu = cu * t + p[2 * i];
-        su = su * t + p[2 * i + 1];
-      }
-      return cu * cosArg + su * sinArg;
-    };
-    sl += periodic(series.longitudeAsDouble + (pl - series.longitude));
-    sb += periodic(pb);
-    sr += periodic(pr);
-
-    pl += 2 * (nt + 1);
-    pb += 2 * (nt + 1);
-    pr += 2 * (nt + 1);
-  }
+  // The periodic terms, their amplitudes in double precision.
+  PeriodicSums sums{sl, sb, sr};
+  SumPeriodicTerms<true, true, true>(program, angles, t, series.longitudeAsDouble + (pl - series.longitude), pb, pr,
+                                     sums);
+  sl = sums.longitude;
+  sb = sums.latitude;
+  sr = sums.distance;
 
   ws.longitude = kRadiansPerArcSecond * sl;
   ws.latitude = kRadiansPerArcSecond * sb;

@@ -2,8 +2,7 @@
 
 namespace {
 #include "ephemeris/tables/pluto.inc"
-constexpr int kPlutoTermCount = CountTerms(kPlutoArguments);
-constexpr auto kPlutoTerms = CompileTerms<kPlutoTermCount>(kPlutoArguments, kPlanetArguments);
+constexpr auto kPlutoProgram = CompileSeriesOf<kPlutoArguments, kPlanetArguments, kMaxPlanetNodes>();
 constexpr auto kPlutoLongitudeAsDouble = RoundToDouble(kPlutoLongitude);
 }  // namespace
 
@@ -18,8 +17,7 @@ const PlanetSeries kPlutoSeries = {
     39.54,  // mean distance, AU
     3652500.0,
     1.0,
-    kPlutoTerms.term,
-    kPlutoTermCount,
+    ProgramOf(kPlutoProgram),
     kPlutoLongitudeAsDouble.value,
 };
 

@@ -2,8 +2,7 @@
 
 namespace {
 #include "ephemeris/tables/saturn.inc"
-constexpr int kSaturnTermCount = CountTerms(kSaturnArguments);
-constexpr auto kSaturnTerms = CompileTerms<kSaturnTermCount>(kSaturnArguments, kPlanetArguments);
+constexpr auto kSaturnProgram = CompileSeriesOf<kSaturnArguments, kPlanetArguments, kMaxPlanetNodes>();
 constexpr auto kSaturnLongitudeAsDouble = RoundToDouble(kSaturnLongitude);
 }  // namespace
 
@@ -18,8 +17,7 @@ const PlanetSeries kSaturnSeries = {
     9.55758135486,  // mean distance, AU
     3652500.0,
     1.0,
-    kSaturnTerms.term,
-    kSaturnTermCount,
+    ProgramOf(kSaturnProgram),
     kSaturnLongitudeAsDouble.value,
 };
 

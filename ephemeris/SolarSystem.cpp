@@ -1,6 +1,7 @@
 #include "ephemeris/SolarSystem.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "ephemeris/Frames.h"
 #include "ephemeris/JupiterTheory.h"
@@ -17,14 +18,23 @@ namespace {
 
 #include "ephemeris/tables/solar_projected_mass.inc"
 
-using PlanetFunction = Spherical (*)(SeriesWorkspace&, long double);
-constexpr PlanetFunction kPlanetFunctions[8] = {MercuryPosition, VenusPosition,  MarsPosition,    JupiterPosition,
-                                                SaturnPosition,  UranusPosition, NeptunePosition, PlutoPosition};
+const PlanetSeries* const kPlanetSeries[8] = {&kMercurySeries, &kVenusSeries,  &kMarsSeries,    &kJupiterSeries,
+                                              &kSaturnSeries,  &kUranusSeries, &kNeptuneSeries, &kPlutoSeries};
+
+// The highest multiple of each mean longitude that any planet's series reads.
+struct PlanetaryHighest {
+  int harmonic[kPlanetArguments] = {};
+  PlanetaryHighest() {
+    for (const PlanetSeries* series : kPlanetSeries)
+      for (int a = 0; a < kPlanetArguments; ++a)
+        if (series->maxHarmonic[a] > harmonic[a]) harmonic[a] = series->maxHarmonic[a];
+  }
+};
 
 // A J2000.0 vector referred to the mean ecliptic and equinox of the date.
-Spherical OfDate(const Vector3& j2000, long double julianDate) {
+Spherical OfDate(const Vector3& j2000, const PrecessionAngles& date) {
   CelestialCoord coord(j2000, kJ2000);
-  return coord.ToEpoch(julianDate);
+  return coord.ToEpoch(date);
 }
 
 // A position of date with nutation in longitude added, as a vector: what
@@ -33,6 +43,25 @@ Spherical OfDate(const Vector3& j2000, long double julianDate) {
 Vector3 Nutated(Spherical ofDate, double deltaPsi) {
   ofDate.longitude += deltaPsi;
   return VectorFromSpherical(ofDate);
+}
+
+// The Moon `before` days ahead of the instant, 0 <= before <= kVelocityStep,
+// from its places at the instant (now) and kVelocityStep earlier, each of its
+// own date: linear interpolation. The light time is about 1.3 s, where the
+// curvature of the Moon's path over 0.005 day leaves less than 0.0001".
+// Exactly the Moon of the instant at no light time.
+Spherical MoonBetween(const Spherical& earlier, const Spherical& now, double before) {
+  if (before == 0.0) return now;
+  const double fraction = before / kVelocityStep;
+  // The longitudes may lie on either side of the series' cut near 180°.
+  double longitudeStep = now.longitude - earlier.longitude;
+  if (longitudeStep > std::numbers::pi) longitudeStep -= 2.0 * std::numbers::pi;
+  if (longitudeStep < -std::numbers::pi) longitudeStep += 2.0 * std::numbers::pi;
+  Spherical moon;
+  moon.longitude = now.longitude - fraction * longitudeStep;
+  moon.latitude = now.latitude - fraction * (now.latitude - earlier.latitude);
+  moon.distance = now.distance - fraction * (now.distance - earlier.distance);
+  return moon;
 }
 
 }  // namespace
@@ -55,15 +84,16 @@ double SolarMassWithin(double x) {
 void SolarSystem::ComputeSolarSystem(long double julianDate) {
   for (BodyReduction& body : bodies_) body.lightTime = 0.0L;
 
-  // The Earth a moment earlier first, for the velocity: then the Moon of the
-  // instant itself, computed for the Earth, is still at hand for the first
-  // light-time pass. Every theory is a function of its date alone, so the
-  // order changes nothing else.
+  // The Earth a moment earlier first, for the velocity. Computing it takes
+  // the Moon of that moment, and the Earth of the instant the Moon of the
+  // instant: the two serve the Moon's light-time passes too.
   const Vector3 earlier = VectorFromSpherical(earth_.EarthPosition(julianDate - kVelocityStep));
+  const Spherical moonEarlier = earth_.MoonPosition(julianDate - kVelocityStep);
 
   // The Earth; the Sun is seen in the opposite direction, without light time.
   BodyReduction& sun = bodies_[kSunBody];
   sun.heliocentric = earth_.EarthPosition(julianDate);
+  const Spherical moonNow = earth_.MoonPosition(julianDate);
   const Vector3 e = VectorFromSpherical(sun.heliocentric);
   sun.heliocentricVector = e;
   sun.geocentricVector = e * -1.0;
@@ -74,9 +104,24 @@ void SolarSystem::ComputeSolarSystem(long double julianDate) {
   // by the first pass's light time.
   BodyReduction& moon = bodies_[kMoonBody];
   for (int pass = 0; pass < 2; ++pass) {
-    for (int k = kMercuryBody; k <= kPlutoBody; ++k)
-      bodies_[k].heliocentric = kPlanetFunctions[k - 1](planets_[k - 1], julianDate - bodies_[k].lightTime);
-    moon.geocentricOfDate = earth_.MoonPosition(julianDate - moon.lightTime);
+    if (pass == 0) {
+      // Every planet at the instant itself: their series share the mean
+      // longitudes of that date, filled once.
+      static const PlanetaryHighest highest;
+      const double t = SeriesTime(julianDate, kDaysPer10000Years);
+      FillPlanetaryArguments(planetsAtInstant_, t, highest.harmonic);
+      for (int k = kMercuryBody; k <= kPlutoBody; ++k) {
+        const PlanetSeries& series = *kPlanetSeries[k - 1];
+        bodies_[k].heliocentric = series.timeScale == kDaysPer10000Years
+                                      ? SumPlanetSeries(planetsAtInstant_, t, series)
+                                      : EvaluatePlanetSeries(planets_[k - 1], julianDate, series);
+      }
+    } else {
+      for (int k = kMercuryBody; k <= kPlutoBody; ++k)
+        bodies_[k].heliocentric =
+            EvaluatePlanetSeries(planets_[k - 1], julianDate - bodies_[k].lightTime, *kPlanetSeries[k - 1]);
+    }
+    moon.geocentricOfDate = MoonBetween(moonEarlier, moonNow, static_cast<double>(moon.lightTime));
 
     for (int k = kMercuryBody; k <= kPlutoBody; ++k) {
       BodyReduction& planet = bodies_[k];
@@ -92,12 +137,13 @@ void SolarSystem::ComputeSolarSystem(long double julianDate) {
     moon.lightTime = moon.geocentricOfDate.distance * kLightTimePerAu;
   }
 
+  const PrecessionAngles precession = PrecessionAt(julianDate);
   Spherical heliocentricOfDate[kPlutoBody + 1];
   for (int k = kSunBody; k <= kPlutoBody; ++k) {
-    bodies_[k].geocentricOfDate = OfDate(bodies_[k].geocentricVector, julianDate);
-    heliocentricOfDate[k] = OfDate(bodies_[k].heliocentricVector, julianDate);
+    bodies_[k].geocentricOfDate = OfDate(bodies_[k].geocentricVector, precession);
+    heliocentricOfDate[k] = OfDate(bodies_[k].heliocentricVector, precession);
   }
-  const Spherical betaOfDate = OfDate(beta, julianDate);
+  const Spherical betaOfDate = OfDate(beta, precession);
 
   CelestialCoord nutation(Spherical{}, julianDate);
   nutation.ComputeNutation(julianDate);

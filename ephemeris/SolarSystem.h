@@ -76,7 +76,8 @@ class SolarSystem {
   const Vector3& EarthVelocity() const { return earthVelocity_; }
 
  private:
-  SeriesWorkspace planets_[8];  // Mercury ... Pluto
+  SeriesWorkspace planets_[8];        // Mercury ... Pluto
+  SeriesWorkspace planetsAtInstant_;  // shared by the first light-time pass
   EarthTheory earth_;
   BodyReduction bodies_[kBodyCount];
   double earthDistance_ = 0.0;  // AU

@@ -2,8 +2,7 @@
 
 namespace {
 #include "ephemeris/tables/uranus.inc"
-constexpr int kUranusTermCount = CountTerms(kUranusArguments);
-constexpr auto kUranusTerms = CompileTerms<kUranusTermCount>(kUranusArguments, kPlanetArguments);
+constexpr auto kUranusProgram = CompileSeriesOf<kUranusArguments, kPlanetArguments, kMaxPlanetNodes>();
 constexpr auto kUranusLongitudeAsDouble = RoundToDouble(kUranusLongitude);
 }  // namespace
 
@@ -18,8 +17,7 @@ const PlanetSeries kUranusSeries = {
     19.2184460618,  // mean distance, AU
     3652500.0,
     1.0,
-    kUranusTerms.term,
-    kUranusTermCount,
+    ProgramOf(kUranusProgram),
     kUranusLongitudeAsDouble.value,
 };
 

@@ -2,8 +2,7 @@
 
 namespace {
 #include "ephemeris/tables/venus.inc"
-constexpr int kVenusTermCount = CountTerms(kVenusArguments);
-constexpr auto kVenusTerms = CompileTerms<kVenusTermCount>(kVenusArguments, kPlanetArguments);
+constexpr auto kVenusProgram = CompileSeriesOf<kVenusArguments, kPlanetArguments, kMaxPlanetNodes>();
 constexpr auto kVenusLongitudeAsDouble = RoundToDouble(kVenusLongitude);
 }  // namespace
 
@@ -18,8 +17,7 @@ const PlanetSeries kVenusSeries = {
     0.72332982,  // mean distance, AU
     3652500.0,
     1.0,
-    kVenusTerms.term,
-    kVenusTermCount,
+    ProgramOf(kVenusProgram),
     kVenusLongitudeAsDouble.value,
 };
 

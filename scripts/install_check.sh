@@ -48,7 +48,7 @@ apt-get install -y -qq "./$deb" >"$out/apt-install.log" 2>&1 || { tail -20 "$out
 dpkg-query -W -f='${Package} ${Version} ${Status}\n' sidero
 
 step "Installed files"
-for f in /usr/bin/sidero /usr/bin/sidero-cli /usr/share/sidero/skydat/dili.ini \
+for f in /usr/bin/sidero /usr/bin/sidero-cli /usr/libexec/sidero/sidero-cli-full /usr/share/sidero/skydat/dili.ini \
          /usr/share/sidero/skydat/help/index.html /usr/share/sidero/skydat/help/about.html \
          /usr/share/applications/sidero.desktop /usr/share/icons/hicolor/48x48/apps/sidero.png \
          /usr/share/icons/hicolor/scalable/apps/sidero.svg /usr/share/man/man1/sidero-cli.1.gz \

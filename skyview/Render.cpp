@@ -19,6 +19,7 @@ bool RenderSky(const sky::SkyStart& start, int width, int height, const std::str
   sky::SkySnapshot snapshot;
   snapshot.Compute(start.julianDate, start.observer);
   QtPicture picture(width, height);
+  picture.BlendHairlines(true);  // hundreds of lines
   sky::SkyRenderer renderer;
   renderer.Draw(picture.GetCanvas(), width, height, snapshot, start.view,
                 SkyCaption(start.placeName, start.observer, start.julianDate, start.zone));

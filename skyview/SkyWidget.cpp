@@ -31,8 +31,10 @@ void SkyWidget::SetView(const sky::ViewSettings& view) {
 const QImage& SkyWidget::RenderFrame() {
   const int scale = std::max(1, static_cast<int>(std::lround(devicePixelRatioF())));
   const int w = std::max(1, width()), h = std::max(1, height());
-  if (!picture_ || picture_->Width() != w || picture_->Height() != h)
+  if (!picture_ || picture_->Width() != w || picture_->Height() != h) {
     picture_ = std::make_unique<QtPicture>(w, h, scale);
+    picture_->BlendHairlines(true);  // hundreds of lines a frame
+  }
   if (snapshot_) renderer_.Draw(picture_->GetCanvas(), w, h, *snapshot_, view_, caption_);
   return picture_->Image();
 }

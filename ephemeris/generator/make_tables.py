@@ -137,7 +137,7 @@ def lunar_inc(data_dir, name):
         for w in values[section]:
             if str(int(w)) != w:
                 raise TableError("%s: [%s] holds a non-integer %r" % (name, section, w))
-        out += "\n" + format_array("static const std::int32_t k%s%s[%d]" % (stem, section.capitalize(), k),
+        out += "\n" + format_array("constexpr std::int32_t k%s%s[%d]" % (stem, section.capitalize(), k),
                                    values[section])
     return out
 

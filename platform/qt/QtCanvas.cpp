@@ -1,4 +1,6 @@
 #include "platform/qt/QtCanvas.h"
+#include "platform/FileIo.h"
+#include "platform/qt/QtPng.h"
 #include "platform/qt/QtText.h"
 
 #include <QFontDatabase>
@@ -11,6 +13,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <numbers>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -93,6 +99,7 @@ QtCanvas::~QtCanvas() { End(); }
 
 QPainter& QtCanvas::Painter() {
   if (external_) return *external_;
+  if (pendingFill_) image_->fill(*std::exchange(pendingFill_, std::nullopt));
   if (!painter_) {
     painter_ = std::make_unique<QPainter>(&device_);
     painter_->setRenderHint(QPainter::Antialiasing, true);
@@ -105,6 +112,7 @@ QPainter& QtCanvas::Painter() {
 }
 
 void QtCanvas::End() {
+  if (pendingFill_) image_->fill(*std::exchange(pendingFill_, std::nullopt));
   if (painter_) painter_->end();
   painter_.reset();
 }
@@ -136,6 +144,15 @@ QString QtCanvas::Displayed(std::string_view text) const { return symbol_ ? Zodi
 void QtCanvas::Rectangle(int left, int top, int right, int bottom) {
   if (closed_) return;
   if (right <= left || bottom <= top) return;
+  if (image_ && image_->format() == QImage::Format_RGB32 && pen_ == brush_ && opacity_ == 1.0 && left <= 0 &&
+      top <= 0 && right * scale_ >= image_->width() && bottom * scale_ >= image_->height() &&
+      (!painter_ || !painter_->hasClipping())) {
+    // The whole picture in one colour: a sky's first step each frame. Kept
+    // until something else is drawn, so that a disc drawn over it next
+    // (GradientCircle) writes each pixel once.
+    pendingFill_ = qRgb(RedOf(brush_), GreenOf(brush_), BlueOf(brush_));
+    return;
+  }
   Painter().setRenderHint(QPainter::Antialiasing, false);
   Painter().fillRect(QRect(left, top, right - left, bottom - top), ToQColor(brush_));
   Painter().setPen(QPen(ToQColor(pen_), 1));
@@ -258,7 +275,98 @@ void QtCanvas::Circle(double cx, double cy, double radius) {
   if (radius * scale_ <= kBlendedDiscRadius && penWidth_ <= 0 && fill_ &&
       BlendDisc(cx * scale_, cy * scale_, radius * scale_))
     return;
+  if (blendHairlines_ && !fill_ && penWidth_ > 0 && penWidth_ <= 1.0) {
+    // A hairline ring (the sky's horizon): chords of about three device
+    // pixels, which stray from the circle by a hundredth of a pixel.
+    const double device = radius * scale_;
+    const int chords = std::clamp(static_cast<int>(std::ceil(2 * std::numbers::pi * device / 3)), 16, 8192);
+    ring_.resize(static_cast<std::size_t>(chords));
+    for (int k = 0; k < chords; ++k) {
+      const double a = 2 * std::numbers::pi * k / chords;
+      ring_[static_cast<std::size_t>(k)] = {cx + radius * std::cos(a), cy + radius * std::sin(a)};
+    }
+    if (BlendHairline(ring_, true)) return;
+  }
   Painter().drawEllipse(QPointF(cx, cy), radius, radius);
+}
+
+bool QtCanvas::BlendHairline(std::span<const CanvasPoint> points, bool closed) {
+  // The sky draws hundreds of one-pixel lines a frame: constellation figures,
+  // the grid, the ecliptic, the horizon. Drawn here with Wu's antialiased
+  // lines — each step along the line shares the pen's colour between the two
+  // pixels nearest it, by distance — at a fraction of the toolkit's cost.
+  // Each segment leaves out its last pixel, which the next one draws, so
+  // that no joint is blended twice.
+  if (!blendHairlines_ || !image_ || image_->format() != QImage::Format_RGB32 || penWidth_ <= 0 || penWidth_ > 1.0)
+    return false;
+  const QPainter& p = Painter();
+  if (p.hasClipping() || p.compositionMode() != QPainter::CompositionMode_SourceOver) return false;
+  const int r = RedOf(pen_), g = GreenOf(pen_), b = BlueOf(pen_);
+  const int width = image_->width(), height = image_->height();
+  uchar* const bits = image_->bits();
+  const qsizetype stride = image_->bytesPerLine();
+  const int opacity = static_cast<int>(std::lround(opacity_ * 256));
+  // Blends the pen into pixel (px, py) by `cover` of 256 (times the opacity);
+  // rows and columns outside the picture are skipped.
+  auto blend = [&](int px, int py, int cover) {
+    if (static_cast<unsigned>(px) >= static_cast<unsigned>(width) ||
+        static_cast<unsigned>(py) >= static_cast<unsigned>(height))
+      return;
+    const int a = cover * opacity >> 8;
+    if (a <= 0) return;
+    QRgb& q = reinterpret_cast<QRgb*>(bits + py * stride)[px];
+    const int qr = qRed(q), qg = qGreen(q), qb = qBlue(q);
+    q = qRgb(qr + (((r - qr) * a + 128) >> 8), qg + (((g - qg) * a + 128) >> 8), qb + (((b - qb) * a + 128) >> 8));
+  };
+  // One segment in device pixels, pixel centres at whole numbers; `last`
+  // draws its end pixel too.
+  auto segment = [&](double x0, double y0, double x1, double y1, bool last) {
+    const bool steep = std::abs(y1 - y0) > std::abs(x1 - x0);
+    if (steep) {
+      std::swap(x0, y0);
+      std::swap(x1, y1);
+    }
+    const double along = steep ? height : width, across = steep ? width : height;
+    if (std::max(x0, x1) < -1 || std::min(x0, x1) > along || std::max(y0, y1) < -1 || std::min(y0, y1) > across)
+      return;  // wholly outside the picture
+    const double slope = x1 != x0 ? (y1 - y0) / (x1 - x0) : 0.0;
+    // The steps from `from` towards `to`, the end one only for the last
+    // segment (it is the next one's first), and of those only the ones that
+    // fall in the picture.
+    const int from = static_cast<int>(std::lround(std::clamp(x0, -2.0, along + 2)));
+    const int to = static_cast<int>(std::lround(std::clamp(x1, -2.0, along + 2)));
+    int low = std::min(from, to), high = std::max(from, to);
+    if (!last) {
+      if (to >= from)
+        --high;
+      else
+        ++low;
+    }
+    low = std::max(low, -1);
+    high = std::min(high, static_cast<int>(along));
+    for (int x = low; x <= high; ++x) {
+      const double y = y0 + slope * (x - x0);
+      const double floorY = std::floor(y);
+      const int cover = static_cast<int>((y - floorY) * 256 + 0.5);
+      const int iy = static_cast<int>(floorY);
+      if (steep) {
+        blend(iy, x, 256 - cover);
+        blend(iy + 1, x, cover);
+      } else {
+        blend(x, iy, 256 - cover);
+        blend(x, iy + 1, cover);
+      }
+    }
+  };
+  const std::size_t n = points.size();
+  const std::size_t segments = closed ? n : n - 1;
+  for (std::size_t i = 0; i < segments; ++i) {
+    const CanvasPoint& a = points[i];
+    const CanvasPoint& c = points[(i + 1) % n];
+    segment(a.x * scale_ - 0.5, a.y * scale_ - 0.5, c.x * scale_ - 0.5, c.y * scale_ - 0.5,
+            !closed && i + 1 == segments);
+  }
+  return true;
 }
 
 bool QtCanvas::BlendDisc(double x, double y, double radius) {
@@ -269,10 +377,13 @@ bool QtCanvas::BlendDisc(double x, double y, double radius) {
   // larger ones cover each pixel by how far its centre lies inside the rim.
   if (!image_ || image_->format() != QImage::Format_RGB32) return false;  // opaque raster pixels only
   const int r = RedOf(brush_), g = GreenOf(brush_), b = BlueOf(brush_);
+  const int width = image_->width(), height = image_->height();
+  uchar* const bits = image_->bits();
+  const qsizetype stride = image_->bytesPerLine();
   auto blend = [&](int px, int py, double a) {
-    if (a <= 0.0 || px < 0 || py < 0 || px >= image_->width() || py >= image_->height()) return;
+    if (a <= 0.0 || px < 0 || py < 0 || px >= width || py >= height) return;
     a = std::min(1.0, a);
-    QRgb& p = reinterpret_cast<QRgb*>(image_->scanLine(py))[px];
+    QRgb& p = reinterpret_cast<QRgb*>(bits + py * stride)[px];
     p = qRgb(static_cast<int>(qRed(p) + (r - qRed(p)) * a + 0.5),
              static_cast<int>(qGreen(p) + (g - qGreen(p)) * a + 0.5),
              static_cast<int>(qBlue(p) + (b - qBlue(p)) * a + 0.5));
@@ -289,9 +400,9 @@ bool QtCanvas::BlendDisc(double x, double y, double radius) {
     return true;
   }
   const int left = std::max(0, static_cast<int>(std::floor(x - radius - 0.5)));
-  const int right = std::min(image_->width() - 1, static_cast<int>(std::ceil(x + radius + 0.5)));
+  const int right = std::min(width - 1, static_cast<int>(std::ceil(x + radius + 0.5)));
   const int top = std::max(0, static_cast<int>(std::floor(y - radius - 0.5)));
-  const int bottom = std::min(image_->height() - 1, static_cast<int>(std::ceil(y + radius + 0.5)));
+  const int bottom = std::min(height - 1, static_cast<int>(std::ceil(y + radius + 0.5)));
   const double inside = radius > 0.5 ? (radius - 0.5) * (radius - 0.5) : 0.0;
   const double outside = (radius + 0.5) * (radius + 0.5);
   for (int py = top; py <= bottom; ++py) {
@@ -344,7 +455,44 @@ void QtCanvas::GradientCircle(double cx, double cy, double radius, ColorRef inne
     q.setPen(Qt::NoPen);
     q.setBrush(gradient);
     q.drawEllipse(QPointF(dcx, dcy), dr, dr);
+    q.end();
+    gradient_.rows.clear();
+    const QRgb flatPixel = qRgb(RedOf(inner), GreenOf(inner), BlueOf(inner));
+    for (int y = 0; y < box.height(); ++y) {
+      const QRgb* row = reinterpret_cast<const QRgb*>(gradient_.image.constScanLine(y));
+      auto first = [&](auto is) {
+        int x = 0;
+        while (x < box.width() && !is(row[x])) ++x;
+        return x;
+      };
+      auto last = [&](auto is) {
+        int x = box.width() - 1;
+        while (x >= 0 && !is(row[x])) --x;
+        return x;
+      };
+      // [first, last] of the pixels that are so, when they make one run; else
+      // an empty run.
+      auto run = [&](auto is) {
+        int from = first(is), to = last(is);
+        for (int x = from; x <= to; ++x)
+          if (!is(row[x])) return std::make_pair(to + 1, to);
+        return std::make_pair(from, to);
+      };
+      const auto shows = [](QRgb p) { return qAlpha(p) != 0; };
+      const auto opaque = [](QRgb p) { return qAlpha(p) == 255; };
+      const auto isFlat = [flatPixel](QRgb p) { return p == flatPixel; };
+      const auto [opaqueFirst, opaqueLast] = run(opaque);
+      auto [flatFirst, flatLast] = run(isFlat);
+      if (flatFirst < opaqueFirst || flatLast > opaqueLast) flatFirst = flatLast + 1;
+      gradient_.rows.push_back({first(shows), opaqueFirst, flatFirst, flatLast, opaqueLast, last(shows)});
+    }
+    gradient_.flatPixel = flatPixel;
   }
+  // Taken before the painter is asked for anything: a fill of the whole
+  // picture waiting for this disc is done with it, row by row.
+  const std::optional<QRgb> ground = std::exchange(pendingFill_, std::nullopt);
+  if (BlitGradient(box, ground)) return;
+  if (ground) image_->fill(*ground);
   QPainter& p = Painter();
   p.save();
   p.resetTransform();
@@ -352,10 +500,89 @@ void QtCanvas::GradientCircle(double cx, double cy, double radius, ColorRef inne
   p.restore();
 }
 
+bool QtCanvas::BlitGradient(const QRect& box, std::optional<QRgb> ground) {
+  // A sky fills most of the picture with its disc each frame: writing it is
+  // a good part of a frame's time, so each pixel is written once and read as
+  // little as can be. Within a row the disc is opaque but for its
+  // antialiased rim, and its middle is one flat colour: the flat part is
+  // filled, the rest of the opaque run copied, and only the rim blended
+  // (source over, with the toolkit's own rounding: the same pixels as
+  // drawing the image through the painter). A pending fill of the whole
+  // picture (`ground`) is done round the disc in the same pass.
+  if (!image_ || image_->format() != QImage::Format_RGB32) return false;
+  const QPainter& p = Painter();
+  if (p.hasClipping() || p.opacity() != 1.0 || p.compositionMode() != QPainter::CompositionMode_SourceOver)
+    return false;
+  auto over = [](QRgb source, QRgb& destination) {
+    const unsigned keep = 255 - qAlpha(source);
+    if (keep == 255) return;
+    unsigned result = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+      unsigned t = ((destination >> shift) & 0xFF) * keep;
+      t = (t + (t >> 8) + 0x80) >> 8;
+      result |= (((source >> shift) & 0xFF) + t) << shift;
+    }
+    destination = result;
+  };
+  auto fill = [](QRgb* to, int from, int end, QRgb pixel) {
+    // Eight at a time, which the compiler turns into wide stores.
+    int x = from;
+    for (; x + 8 <= end; x += 8)
+      for (int k = 0; k < 8; ++k) to[x + k] = pixel;
+    for (; x < end; ++x) to[x] = pixel;
+  };
+  const QImage& disc = gradient_.image;
+  const int width = image_->width(), height = image_->height();
+  uchar* const bits = image_->bits();
+  const qsizetype stride = image_->bytesPerLine();
+  for (int y = 0; y < height; ++y) {
+    QRgb* line = reinterpret_cast<QRgb*>(bits + y * stride);
+    const int discRow = y - box.y();
+    if (discRow < 0 || discRow >= box.height()) {
+      if (ground) fill(line, 0, width, *ground);
+      continue;
+    }
+    const auto& r = gradient_.rows[static_cast<std::size_t>(discRow)];
+    QRgb* to = line + box.x();
+    const QRgb* from = reinterpret_cast<const QRgb*>(disc.constScanLine(discRow));
+    if (r.visibleFirst > r.visibleLast) {
+      if (ground) fill(line, 0, width, *ground);
+      continue;
+    }
+    if (ground) {
+      fill(line, 0, box.x() + r.visibleFirst, *ground);
+      fill(line, box.x() + r.visibleLast + 1, width, *ground);
+    }
+    auto blend = [&](int x) {
+      if (ground) to[x] = *ground;
+      over(from[x], to[x]);
+    };
+    if (r.opaqueFirst > r.opaqueLast) {
+      for (int x = r.visibleFirst; x <= r.visibleLast; ++x) blend(x);
+      continue;
+    }
+    for (int x = r.visibleFirst; x < r.opaqueFirst; ++x) blend(x);
+    auto copy = [&](int first, int last) {
+      if (last >= first)
+        std::memcpy(to + first, from + first, sizeof(QRgb) * static_cast<std::size_t>(last - first + 1));
+    };
+    if (r.flatFirst <= r.flatLast) {
+      copy(r.opaqueFirst, r.flatFirst - 1);
+      fill(to, r.flatFirst, r.flatLast + 1, gradient_.flatPixel);
+      copy(r.flatLast + 1, r.opaqueLast);
+    } else {
+      copy(r.opaqueFirst, r.opaqueLast);
+    }
+    for (int x = r.opaqueLast + 1; x <= r.visibleLast; ++x) blend(x);
+  }
+  return true;
+}
+
 void QtCanvas::Polyline(std::span<const CanvasPoint> points) {
   if (closed_) return;
   if (points.size() < 2 || penWidth_ <= 0) return;
   UseShapePen();
+  if (BlendHairline(points, false)) return;
   points_.resize(points.size());
   for (std::size_t i = 0; i < points.size(); ++i) points_[i] = QPointF(points[i].x, points[i].y);
   Painter().drawPolyline(points_.data(), static_cast<int>(points_.size()));
@@ -391,8 +618,16 @@ void QtPicture::SetScale(double scale) {
 }
 
 Canvas& QtPicture::GetCanvas() {
-  if (!canvas_) canvas_ = std::make_unique<QtCanvas>(image_, scale_);
+  if (!canvas_) {
+    canvas_ = std::make_unique<QtCanvas>(image_, scale_);
+    canvas_->BlendHairlines(blendHairlines_);
+  }
   return *canvas_;
+}
+
+void QtPicture::BlendHairlines(bool on) {
+  blendHairlines_ = on;
+  if (canvas_) canvas_->BlendHairlines(on);
 }
 
 const QImage& QtPicture::Image() {
@@ -408,7 +643,15 @@ bool QtPicture::Save(const std::string& path, std::string& error) {
     error = "图片文件名应以 .png、.bmp 或 .jpg 结尾";
     return false;
   }
-  if (!Image().save(name, format)) {
+  bool saved = false;
+  if (ext == "png") {
+    const QByteArray bytes = PngBytes(Image());
+    saved = !bytes.isEmpty() &&
+            FileIo::WriteAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  } else {
+    saved = Image().save(name, format);
+  }
+  if (!saved) {
     error = "无法写入图片文件 " + path;
     return false;
   }

@@ -14,6 +14,8 @@
 #include <QStaticText>
 #include <map>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -58,6 +60,8 @@ class QtCanvas : public Canvas {
   // Finishes pending drawing so the image can be read; the next drawing call
   // starts again with the same pen, brush and font.
   void End();
+  // Hairlines blended straight into a raster image (see QtPicture).
+  void BlendHairlines(bool on) { blendHairlines_ = on; }
   // Finishes the drawing for good, for devices that complete a file when the
   // painter ends; later drawing calls do nothing.
   void Close();
@@ -79,6 +83,10 @@ class QtCanvas : public Canvas {
   // Blends a small filled disc (device coordinates) into the image; false
   // when the image format does not allow it.
   bool BlendDisc(double x, double y, double radius);
+  // Blends a hairline polyline (the points in layout pixels; closed: back to
+  // the first point) into the image; false when the image, the pen or the
+  // painter's state does not allow it.
+  bool BlendHairline(std::span<const CanvasPoint> points, bool closed);
 
   QPaintDevice& device_;
   QImage* image_;  // the device when it is a raster image, else nullptr
@@ -96,8 +104,10 @@ class QtCanvas : public Canvas {
   double penWidth_ = 1;
   double opacity_ = 1;
   bool fill_ = true;
+  bool blendHairlines_ = false;
   bool opaqueText_ = true;
   std::vector<QPointF> points_;
+  std::vector<CanvasPoint> ring_;
   // The last gradient disc drawn, as an image (see GradientCircle).
   struct GradientDisc {
     double radius = 0, flat = 0, fractionX = 0, fractionY = 0;
@@ -108,7 +118,23 @@ class QtCanvas : public Canvas {
   struct {
     GradientDisc key;
     QImage image;
+    // Per row of the image: the pixels that show, [visibleFirst, visibleLast],
+    // and among them the opaque ones, [opaqueFirst, opaqueLast], copied as
+    // they are; only the rim between is blended. (first > last: none.)
+    // Within the opaque run, the flat middle of the disc's inner colour,
+    // [flatFirst, flatLast], is filled rather than copied.
+    struct Row {
+      int visibleFirst, opaqueFirst, flatFirst, flatLast, opaqueLast, visibleLast;
+    };
+    std::vector<Row> rows;
+    QRgb flatPixel = 0;
   } gradient_;
+  // Draws the cached gradient disc in `box` (device pixels) straight into the
+  // image, and the pending fill of the whole picture, when there is one,
+  // round it; false when the image or the painter's state does not allow it.
+  bool BlitGradient(const QRect& box, std::optional<QRgb> ground);
+  // A fill of the whole picture not yet done (see Rectangle).
+  std::optional<QRgb> pendingFill_;
   // Fonts are resolved once per name, size and weight: the engine switches
   // between a handful of them hundreds of times per chart.
   std::map<std::tuple<std::string, int, bool>, QFont> fonts_;
@@ -135,11 +161,16 @@ class QtPicture : public Picture {
   // Saves as PNG, BMP or JPEG by the file name's extension. False with a reason
   // for any other extension or when the file cannot be written.
   bool Save(const std::string& path, std::string& error);
+  // Hairlines (pens of a pixel or less) blended straight into the image,
+  // several times faster than the painter draws them, for pictures of
+  // hundreds of lines: the sky. Other pictures keep the painter's lines.
+  void BlendHairlines(bool on);
 
  private:
   int width_;
   int height_;
   double scale_;
+  bool blendHairlines_ = false;
   QImage image_;
   std::unique_ptr<QtCanvas> canvas_;
 };

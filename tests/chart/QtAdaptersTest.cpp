@@ -7,6 +7,7 @@
 
 #include "../TempFolder.h"
 #include "platform/qt/QtCanvas.h"
+#include "platform/qt/QtPng.h"
 #include "platform/qt/QtRichText.h"
 
 namespace {
@@ -95,11 +96,48 @@ TEST(QtPicture, SavesByExtensionAndRefusesOthers) {
     QImage back(QString::fromStdString(folder.File(name)));
     EXPECT_EQ(back.width(), 80) << name;
     EXPECT_EQ(back.height(), 60) << name;
+    if (std::string(name) == "a.png") {
+      EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), picture.Image()) << name;
+    }
   }
+  // PNG is written with zlib's fastest level: the stream's header says so
+  // (FLEVEL, the top two bits of its second byte, 0 for the fastest).
+  const std::string png = folder.Read("a.png");
+  const std::size_t idat = png.find("IDAT");
+  ASSERT_NE(idat, std::string::npos);
+  EXPECT_EQ(static_cast<unsigned char>(png[idat + 5]) >> 6, 0);
   EXPECT_FALSE(picture.Save(folder.File("e.gif"), error));
   EXPECT_FALSE(error.empty());
   EXPECT_FALSE(picture.Save(folder.File("no-extension"), error));
   EXPECT_FALSE(picture.Save(folder.File("missing/f.png"), error));
+}
+
+// Our own PNG writer: what it writes reads back pixel for pixel, opaque or
+// with translucent pixels, with the picture's resolution.
+TEST(QtPng, ReadsBackPixelForPixel) {
+  App();
+  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+    SCOPED_TRACE(static_cast<int>(format));
+    QImage image(37, 21, format);
+    image.fill(Qt::transparent);
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        image.setPixelColor(x, y, QColor(x * 7, y * 12, (x * y) % 256, format == QImage::Format_RGB32 ? 255 : 9 * x));
+    image.setDotsPerMeterX(7559);
+    image.setDotsPerMeterY(7559);
+    const QByteArray bytes = PngBytes(image);
+    QImage back;
+    ASSERT_TRUE(back.loadFromData(bytes, "PNG"));
+    EXPECT_EQ(back.dotsPerMeterX(), 7559);
+    EXPECT_EQ(back.hasAlphaChannel(), format != QImage::Format_RGB32);
+    const QImage expected = image.convertToFormat(QImage::Format_ARGB32);
+    const QImage got = back.convertToFormat(QImage::Format_ARGB32);
+    int differing = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) differing += expected.pixel(x, y) != got.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+  }
+  EXPECT_TRUE(PngBytes(QImage()).isEmpty());
 }
 
 TEST(QtRichText, FindsSelectsAndColoursByCharacter) {

@@ -73,4 +73,58 @@ TEST(PositionsCommand, WritesOneLinePerReadingAndReportsBadLines) {
   EXPECT_NE(errors[5].find("line 9: year outside 1900-2100"), std::string::npos) << errors[5];
 }
 
+struct PositionsRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+PositionsRun RunPositions(TempFolder& folder, const std::string& options) {
+  const std::string command = std::string("\"") + SIDERO_CLI + "\" positions " + options + " < \"" +
+                              folder.File("in.txt") + "\" > \"" + folder.File("out.txt") + "\" 2> \"" +
+                              folder.File("err.txt") + "\"";
+  const int status = std::system(command.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, folder.Read("out.txt"), folder.Read("err.txt")};
+}
+
+// Many lines go through several threads and come out in their order, the bad
+// ones reported in order too: the same bytes as one thread gives.
+TEST(PositionsCommand, ThreadsKeepTheOrderOfTheLines) {
+  TempFolder folder;
+  std::string input;
+  std::string expectedErrors;
+  for (int i = 1; i <= 3000; ++i) {
+    if (i % 997 == 0) {
+      input += "2001 2 29 0 0\n";
+      expectedErrors += "sidero-cli positions: line " + std::to_string(i) + ": no such date: 2001 2 29 0 0\n";
+    } else if (i % 500 == 0) {
+      input += "\n";
+    } else {
+      input += std::to_string(1900 + i % 201) + " " + std::to_string(1 + i % 12) + " " + std::to_string(1 + i % 28) +
+               " " + std::to_string(i % 24) + " " + std::to_string(i % 60) + "\n";
+    }
+  }
+  folder.Write("in.txt", input);
+  const PositionsRun one = RunPositions(folder, "--threads 1");
+  EXPECT_EQ(one.status, 1);
+  EXPECT_EQ(one.err, expectedErrors);
+  EXPECT_EQ(Split(one.out, '\n').size(), 3000u - 3u - 6u);
+  for (const char* threads : {"", "--threads 3", "--threads 16"}) {
+    SCOPED_TRACE(threads);
+    const PositionsRun many = RunPositions(folder, threads);
+    EXPECT_EQ(many.status, 1);
+    EXPECT_EQ(many.out, one.out);
+    EXPECT_EQ(many.err, one.err);
+  }
+
+  folder.Write("in.txt", "2000 1 1 20 0\n");
+  for (const char* bad : {"--threads 0", "--threads x", "--threads", "--cores 2"}) {
+    SCOPED_TRACE(bad);
+    const PositionsRun refused = RunPositions(folder, bad);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_NE(refused.err, "");
+  }
+}
+
 }  // namespace

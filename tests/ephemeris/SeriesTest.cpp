@@ -99,22 +99,26 @@ TEST(SeriesTables, AreCompleteAndWithinTheirDeclaredHarmonics) {
 TEST(PlanetSeriesEvaluator, CombinesArgumentsAndSumsAmplitudePolynomials) {
   // clang-format off
   static constexpr int kArguments[] = {
-      0, 1,               // polynomial of degree 1
-      2, 1, 1, 0, 2, 1,   // 1 x arg 1 and a zero harmonic on arg 2, degree 1
-      2, -2, 3, 1, 1, 0,  // -2 x arg 3 + 1 x arg 1
-      1, 0, 4, 0,         // only a zero harmonic: contributes nothing
+      0, 1,                     // polynomial of degree 1
+      2, 1, 1, 0, 2, 1,         // 1 x arg 1 and a zero harmonic on arg 2, degree 1
+      2, -2, 3, 1, 1, 0,        // -2 x arg 3 + 1 x arg 1
+      1, 0, 4, 0,               // only a zero harmonic: contributes nothing
+      3, -2, 3, 1, 1, 1, 2, 0,  // the same two factors first, then 1 x arg 2
       -1};
   // clang-format on
   // Polynomial: a full circle plus 100" must come back as 100" in longitude
   // only; latitude and distance are not reduced.
-  static constexpr long double kLongitude[] = {5.0L, 1296100.0L, 9.0L, 9.0L, 3.0L, 4.0L, 7.0L, -2.0L, 50.0L, 60.0L};
-  static const double kLatitude[] = {5.0, 1296005.0, 9.0, 9.0, 0.5, 0.0, 0.0, 1.0, 50.0, 60.0};
-  static const double kDistance[] = {0.0, 10.0, 9.0, 9.0, 0.0, 0.0, 0.0, 0.0, 50.0, 60.0};
-  static constexpr auto kTerms = CompileTerms<CountTerms(kArguments)>(kArguments, kPlanetArguments);
+  static constexpr long double kLongitude[] = {5.0L, 1296100.0L, 9.0L,  9.0L,  3.0L,  4.0L,
+                                               7.0L, -2.0L,      50.0L, 60.0L, 0.25L, 0.5L};
+  static const double kLatitude[] = {5.0, 1296005.0, 9.0, 9.0, 0.5, 0.0, 0.0, 1.0, 50.0, 60.0, 0.0, 0.75};
+  static const double kDistance[] = {0.0, 10.0, 9.0, 9.0, 0.0, 0.0, 0.0, 0.0, 50.0, 60.0, 0.0, 0.0};
+  static constexpr auto kProgram = CompileSeriesOf<kArguments, kPlanetArguments, kMaxPlanetNodes>();
   static constexpr auto kLongitudeAsDouble = RoundToDouble(kLongitude);
+  // The last term starts as the one before it: they share that angle.
+  static_assert(ProgramOf(kProgram).nodeCount == 2);
   // clang-format off
   const PlanetSeries series = {9,         {1, 1, 2, 1}, 1,   kArguments, kLongitude,  kLatitude,
-                               kDistance, 2.0,          3652500.0, 1.0, kTerms.term, CountTerms(kArguments),
+                               kDistance, 2.0,          3652500.0, 1.0, ProgramOf(kProgram),
                                kLongitudeAsDouble.value};
   // clang-format on
 
@@ -122,11 +126,13 @@ TEST(PlanetSeriesEvaluator, CombinesArgumentsAndSumsAmplitudePolynomials) {
   const Spherical s = EvaluatePlanetSeries(workspace, 2451545.0L, series);
 
   const double a1 = 908103.259872 * kRadiansPerArcSecond;  // Mercury's mean longitude at J2000.0
+  const double a2 = 655127.28306 * kRadiansPerArcSecond;   // Venus's
   const double a3 = 361679.244588 * kRadiansPerArcSecond;  // the Earth's
   const double combined = a1 - 2.0 * a3;
-  const double longitude =
-      100.0 + 3.0 * std::cos(a1) + 4.0 * std::sin(a1) + 7.0 * std::cos(combined) - 2.0 * std::sin(combined);
-  const double latitude = 1296005.0 + 0.5 * std::cos(a1) + 1.0 * std::sin(combined);
+  const double three = combined + a2;
+  const double longitude = 100.0 + 3.0 * std::cos(a1) + 4.0 * std::sin(a1) + 7.0 * std::cos(combined) -
+                           2.0 * std::sin(combined) + 0.25 * std::cos(three) + 0.5 * std::sin(three);
+  const double latitude = 1296005.0 + 0.5 * std::cos(a1) + 1.0 * std::sin(combined) + 0.75 * std::sin(three);
   EXPECT_NEAR(s.longitude / kRadiansPerArcSecond, longitude, 1e-9);
   EXPECT_NEAR(s.latitude / kRadiansPerArcSecond, latitude, 1e-6);
   EXPECT_DOUBLE_EQ(s.distance, (10.0 * kRadiansPerArcSecond + 1.0) * 2.0);
@@ -135,11 +141,10 @@ TEST(PlanetSeriesEvaluator, CombinesArgumentsAndSumsAmplitudePolynomials) {
 
 TEST(PlanetSeriesEvaluator, MercurysPolynomialAtJ2000) {
   static constexpr int kPolynomialOnly[] = {0, 3, -1};
-  static constexpr auto kTerms = CompileTerms<1>(kPolynomialOnly, kPlanetArguments);
+  static constexpr auto kProgram = CompileSeriesOf<kPolynomialOnly, kPlanetArguments, kMaxPlanetNodes>();
   PlanetSeries series = kMercurySeries;
   series.arguments = kPolynomialOnly;
-  series.terms = kTerms.term;
-  series.termCount = 1;
+  series.program = ProgramOf(kProgram);
   SeriesWorkspace workspace;
   const Spherical s = EvaluatePlanetSeries(workspace, 2451545.0L, series);
   EXPECT_NEAR(s.longitude / kRadiansPerArcSecond, 908082.18475, 1e-6);

@@ -53,19 +53,28 @@ TEST_F(SolarSystemAt, SunIsDisplacedByAberrationAlone) {
   }
 }
 
+// The Moon takes nutation only, seen where it was a light time earlier. That
+// place comes from the two Moons the Earth's velocity needed already (the
+// instant and 0.005 day before), within 0.0001" of the series evaluated there,
+// also where the series' longitude crosses its cut near 180° between the two
+// (2000-01-24 07:41 UT).
 TEST_F(SolarSystemAt, MoonTakesNutationAndLightTimeOnly) {
-  const long double date = 2448724.5L;
-  const auto solar = Compute(date);
-  EarthTheory earth;
-  const Spherical delayed = earth.MoonPosition(date - solar->Reduction(kMoonBody).lightTime);
-  CelestialCoord coord(delayed, date);
-  const Spherical expected = coord.ApparentPosition();
-  const Spherical moon = solar->ApparentPlace(kMoonBody);
-  EXPECT_EQ(moon.longitude, expected.longitude);
-  EXPECT_EQ(moon.latitude, expected.latitude);
-  EXPECT_EQ(moon.distance, expected.distance);
-  // About 1.2 seconds of light time at 368 000 km.
-  EXPECT_NEAR(static_cast<double>(solar->Reduction(kMoonBody).lightTime) * 86400.0, 1.229, 0.002);
+  for (long double date : {2448724.5L, 2415020.3L, 2469807.75L, 2451568.82L}) {
+    SCOPED_TRACE(static_cast<double>(date));
+    const auto solar = Compute(date);
+    EarthTheory earth;
+    const double lightTime = earth.MoonPosition(date).distance * kLightTimePerAu;
+    CelestialCoord coord(earth.MoonPosition(date - lightTime), date);
+    const Spherical expected = coord.ApparentPosition();
+    const Spherical moon = solar->ApparentPlace(kMoonBody);
+    EXPECT_NEAR(std::remainder(moon.longitude - expected.longitude, 2 * kPi) / kRadiansPerArcSecond, 0.0, 1e-4);
+    EXPECT_NEAR((moon.latitude - expected.latitude) / kRadiansPerArcSecond, 0.0, 1e-4);
+    EXPECT_NEAR(moon.distance, expected.distance, 1e-12);
+    if (date == 2448724.5L) {
+      // About 1.2 seconds of light time at 368 000 km.
+      EXPECT_NEAR(lightTime * 86400.0, 1.229, 0.002);
+    }
+  }
 }
 
 // Jupiter passed 31" from the centre of the Sun's disc on 1949-01-03 near

@@ -28,7 +28,7 @@ TEST(InstallLayout, PutsEveryFileInItsPlace) {
   ASSERT_EQ(std::system(command.c_str()), 0) << ReadFile(prefix.File("log.txt"));
   const fs::path root = prefix.Path();
 
-  for (const char* program : {"bin/sidero", "bin/sidero-cli"}) {
+  for (const char* program : {"bin/sidero", "bin/sidero-cli", "libexec/sidero/sidero-cli-full"}) {
     SCOPED_TRACE(program);
     ASSERT_TRUE(fs::is_regular_file(root / program));
     EXPECT_NE(fs::status(root / program).permissions() & fs::perms::owner_exec, fs::perms::none);
@@ -43,6 +43,15 @@ TEST(InstallLayout, PutsEveryFileInItsPlace) {
     ASSERT_TRUE(fs::is_regular_file(root / file));
     EXPECT_EQ(ReadFile(root / file).substr(0, 2), "\x1f\x8b");  // gzip
   }
+
+  // The installed sidero-cli finds the whole program it hands the commands
+  // that draw to.
+  const std::string cli = "'" + (root / "bin/sidero-cli").string() + "'";
+  const std::string picture = prefix.File("month.png");
+  EXPECT_EQ(std::system((cli + " calendar month 2000 1 --picture '" + picture + "' > /dev/null").c_str()), 0);
+  EXPECT_EQ(ReadFile(picture).substr(1, 3), "PNG");
+  EXPECT_EQ(std::system((cli + " cast --date 2000-1-1 > '" + prefix.File("cast.txt") + "'").c_str()), 0);
+  EXPECT_EQ(ReadFile(prefix.File("cast.txt")).substr(0, 5), "body\t");
 
   // The help is installed whole, beside the shipped data.
   const fs::path source = fs::path(SIDERO_SOURCE_DIR) / "help";

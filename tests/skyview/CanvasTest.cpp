@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 
 #include "platform/qt/QtCanvas.h"
 
@@ -60,6 +61,74 @@ TEST(QtCanvasFiner, GradientDiscsAndSubPixelDots) {
     }
   EXPECT_EQ(lit, 4);
   EXPECT_NEAR(total, 255 * 3.14159 * 0.25, 6);  // the disc's area of light
+}
+
+// The gradient disc is copied into a raster picture row by row with only its
+// rim blended: the very pixels the toolkit's painter gives, also for a disc
+// cut by the picture's edge.
+TEST(QtCanvasFiner, GradientDiscCopiedAsThePainterDrawsIt) {
+  // Windows colour values, 0x00BBGGRR.
+  constexpr ColorRef kGround = 0x143C1E, kInner = 0x3C140A, kOuter = 0xBE9078;
+  auto draw = [&](Canvas& canvas) {
+    canvas.SetPenColor(kGround);
+    canvas.SetBrushColor(kGround);
+    canvas.Rectangle(0, 0, 240, 160);
+    canvas.GradientCircle(120.3, 90.6, 100.2, kInner, kOuter, 0.8);
+  };
+  QtPicture direct(240, 160);
+  draw(direct.GetCanvas());
+  QImage painted(240, 160, QImage::Format_RGB32);
+  {
+    QPainter painter(&painted);
+    QtCanvas canvas(painter, QtCanvas::TextMode::Raster);
+    draw(canvas);
+  }
+  const QImage& image = direct.Image();
+  int differing = 0;
+  for (int y = 0; y < 160; ++y)
+    for (int x = 0; x < 240; ++x) differing += image.pixel(x, y) != painted.pixel(x, y);
+  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(image.pixelColor(120, 90), QColor(10, 20, 60));
+  EXPECT_EQ(image.pixelColor(2, 2), QColor(30, 60, 20));
+}
+
+// Hairlines (pens of a pixel or less) are blended straight into a raster
+// picture that asks for it (the sky's): a line along a row of pixel centres lights that row alone, a
+// joint of a translucent polyline is blended once, a line reaching far out
+// of the picture draws its part inside, and an unfilled ring is a hairline.
+TEST(QtCanvasFiner, HairlinesBlendedIntoThePicture) {
+  QtPicture picture(60, 40);
+  picture.BlendHairlines(true);
+  Canvas& canvas = picture.GetCanvas();
+  canvas.SetPenColor(Colors::kBlack);
+  canvas.SetBrushColor(Colors::kBlack);
+  canvas.Rectangle(0, 0, 60, 40);
+  canvas.SetPenColor(Colors::kWhite);
+  canvas.SetPenWidth(1.0);
+  const CanvasPoint row[] = {{5, 10.5}, {45, 10.5}};
+  canvas.Polyline(row);
+  canvas.SetOpacity(0.5);
+  const CanvasPoint bent[] = {{5.5, 20.5}, {25.5, 20.5}, {25.5, 30.5}};
+  canvas.Polyline(bent);
+  canvas.SetOpacity(1.0);
+  const CanvasPoint far[] = {{50.5, 5}, {50.5, 1e12}};
+  canvas.Polyline(far);
+  canvas.SetFillShapes(false);
+  canvas.Circle(40, 32, 5);
+  const QImage& image = picture.Image();
+  for (int x = 5; x <= 45; ++x) {
+    SCOPED_TRACE(x);
+    EXPECT_EQ(image.pixelColor(x, 10), QColor(255, 255, 255));
+    EXPECT_EQ(image.pixelColor(x, 9), QColor(0, 0, 0));
+    EXPECT_EQ(image.pixelColor(x, 11), QColor(0, 0, 0));
+  }
+  EXPECT_EQ(image.pixelColor(15, 20).red(), 128);
+  EXPECT_EQ(image.pixelColor(25, 20).red(), 128);  // the joint: once, not twice
+  EXPECT_EQ(image.pixelColor(25, 25).red(), 128);
+  EXPECT_EQ(image.pixelColor(50, 39), QColor(255, 255, 255));
+  EXPECT_GT(image.pixelColor(40, 27).red(), 100);  // the ring's top, shared by two rows
+  EXPECT_GT(image.pixelColor(40, 26).red(), 100);
+  EXPECT_EQ(image.pixelColor(40, 32), QColor(0, 0, 0));
 }
 
 TEST(QtCanvasFiner, OutlinesWidePensAndTransparentText) {
