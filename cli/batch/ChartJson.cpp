@@ -15,6 +15,8 @@ constexpr std::array<std::string_view, kHouseSystemCount> kSystemKeys = {
     "placidus", "koch", "regiomontanus", "campanus", "porphyry", "equal", "whole"};
 constexpr std::array<std::string_view, 5> kAspectKeys = {"conjunction", "sextile", "square", "trine", "opposition"};
 constexpr std::array<int, 5> kAspectAngles = {0, 60, 90, 120, 180};
+constexpr std::array<std::string_view, kChartPointCount> kPointKeys = {"chiron", "lilith", "true_node", "fortune",
+                                                                       "vertex"};
 
 std::string PillarText(int cyclic) {
   const auto n = static_cast<std::size_t>(((cyclic % 60) + 60) % 60);
@@ -34,6 +36,57 @@ void Clock(JsonWriter& json, const ClockReading& t) {
       .Key("minute")
       .Integer(t.minute)
       .EndObject();
+}
+
+// The places of the points switched on (those with a value at the moment),
+// whether Fortune was reckoned by night, and the points' aspects.
+void Points(JsonWriter& json, const Chart& chart, const ChartPoints& points) {
+  json.BeginObject().Key("night_birth").Bool(points.nightBirth);
+  json.Key("places").BeginArray();
+  for (int k = 0; k < kChartPointCount; ++k) {
+    const PointPosition& p = points.points[static_cast<std::size_t>(k)];
+    if (!chart.settings.points[static_cast<std::size_t>(k)] || !p.known) continue;
+    json.BeginObject()
+        .Key("key")
+        .String(kPointKeys[static_cast<std::size_t>(k)])
+        .Key("name")
+        .String(ChartPointNames[static_cast<std::size_t>(k)])
+        .Key("longitude")
+        .Fixed(p.longitude, 4)
+        .Key("latitude")
+        .Fixed(p.latitude, 4)
+        .Key("sign")
+        .Integer(p.sign)
+        .Key("sign_name")
+        .String(SignNames[p.sign % 12])
+        .Key("degree")
+        .Fixed(p.degInSign, 4)
+        .Key("house")
+        .Integer(p.house + 1)
+        .Key("degree_in_house")
+        .Fixed(p.degInHouse, 4)
+        .Key("daily_motion")
+        .Fixed(p.dailyMotion, 6)
+        .Key("retrograde")
+        .Bool(p.retrograde)
+        .EndObject();
+  }
+  json.EndArray();
+  json.Key("aspects").BeginArray();
+  for (const PointAspect& a : FindPointAspects(chart, points, chart.settings.points))
+    json.BeginObject()
+        .Key("body")
+        .String(kBodyKeys[static_cast<std::size_t>(a.body)])
+        .Key("point")
+        .String(kPointKeys[static_cast<std::size_t>(a.point)])
+        .Key("aspect")
+        .String(kAspectKeys[static_cast<std::size_t>(a.aspect)])
+        .Key("angle")
+        .Integer(kAspectAngles[static_cast<std::size_t>(a.aspect)])
+        .Key("orb")
+        .Fixed(a.orb, 4)
+        .EndObject();
+  json.EndArray().EndObject();
 }
 
 }  // namespace
@@ -150,6 +203,11 @@ std::string ChartJson(const Chart& chart) {
         .EndObject();
   }
   json.EndArray();
+
+  if (chart.points) {
+    json.Key("points");
+    Points(json, chart, *chart.points);
+  }
 
   json.EndObject();
   return json.Text();
