@@ -58,14 +58,6 @@ BodyPosition Placed(double longitude) {
   return body;
 }
 
-BodyPosition PlacedInHouse(double longitude, const std::array<double, 12>& cusps) {
-  BodyPosition body = Placed(longitude);
-  const HousePlace<double> place = HouseOf(cusps, body.longitude);
-  body.house = static_cast<std::int8_t>(place.house);
-  body.degInHouse = static_cast<float>(place.degrees);
-  return body;
-}
-
 // The angles and cusps of a chart under its house setting.
 struct ChartHouses {
   double ascendant = 0;
@@ -107,6 +99,14 @@ ChartHouses CastHouses(const ChartSettings& settings, const BirthTimes& times, d
 }
 
 }  // namespace
+
+BodyPosition PlacedInHouse(double longitude, const std::array<double, 12>& cusps) {
+  BodyPosition body = Placed(longitude);
+  const HousePlace<double> place = HouseOf(cusps, body.longitude);
+  body.house = static_cast<std::int8_t>(place.house);
+  body.degInHouse = static_cast<float>(place.degrees);
+  return body;
+}
 
 bool PrepareBirthTime(const BirthData& input, const ChineseCalendar& calendar, BirthTimes& out, std::string& error) {
   error.clear();

@@ -95,6 +95,9 @@ ChartSettings ReadProgramChartSettings();
 Chart ComputeChart(const BirthTimes& times, const std::array<double, kBodyCount>& longitudes,
                    const ChartSettings& settings, const ChineseCalendar& calendar);
 
+// A point at `longitude` with its sign and its house among `cusps`.
+BodyPosition PlacedInHouse(double longitude, const std::array<double, 12>& cusps);
+
 // Fills each body's daily motion and retrograde mark from its longitudes
 // `minutes` before and after the chart's moment (a central difference).
 void SetDailyMotions(Chart& chart, const std::array<double, kBodyCount>& before,

@@ -1,5 +1,6 @@
 #include "chart/ChartEngine.h"
 
+#include "chart/ChartCast.h"
 #include "chart/Report.h"
 #include "platform/TextCatalogue.h"
 
@@ -39,11 +40,8 @@ bool ChartEngine::CastNatal(const BirthData& birth) {
   if (!PrepareBirthTime(birth, calendar_, times, errorText_)) return false;
   const ChartSettings settings = CurrentSettings();
   const HouseMethod method = settings.houseMethod;
-  chart_ = ComputeChart(times, Positions(times.referenceTime, method), settings, calendar_);
-  // Each body's daily motion from its places a minute either side.
-  const long long moment = MinutesFromCivil(times.referenceTime);
-  SetDailyMotions(chart_, Positions(CivilFromMinutes(moment - 1), method),
-                  Positions(CivilFromMinutes(moment + 1), method), 1);
+  chart_ = CastChart(times, settings, calendar_,
+                     [this, method](const ClockReading& chinaTime) { return Positions(chinaTime, method); });
   if (AnyPointOn(settings.points)) chart_.points = ComputeChartPoints(chart_);
   transit_.reset();
   mode_ = ChartMode::Natal;

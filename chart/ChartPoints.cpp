@@ -1,8 +1,8 @@
 #include "chart/ChartPoints.h"
 
-#include <cmath>
 #include <optional>
 
+#include "chart/AspectPoints.h"
 #include "chart/Chart.h"
 #include "chart/HouseSystems.h"
 #include "chart/Houses.h"
@@ -96,20 +96,18 @@ ChartPoints ComputeChartPoints(const Chart& chart) {
 
 double PointOrb(int planetOrb) { return planetOrb / 2.0; }
 
-std::vector<PointAspect> FindPointAspects(const Chart& chart, const ChartPoints& points, const PointSwitches& shown) {
-  static constexpr double kAngles[] = {0, 60, 90, 120, 180};
+std::vector<ChartPointAspect> FindPointAspects(const Chart& chart, const ChartPoints& points,
+                                               const PointSwitches& shown) {
   const double orb = PointOrb(chart.settings.orb);
-  std::vector<PointAspect> found;
+  std::vector<ChartPointAspect> found;
   for (int body = 0; body < kPlanetCount; ++body)
     for (int p = 0; p < kChartPointCount; ++p) {
       const PointPosition& point = points.points[p];
       if (!shown[p] || !point.known) continue;
-      const double separation = std::fabs(Turned(chart.bodies[body].longitude, point.longitude));
-      for (int k = 0; k < 5; ++k) {
-        const bool counted = p == ChironPoint || k == 0 || k == 4;
-        const double off = std::fabs(separation - kAngles[k]);
-        if (counted && off < orb) found.push_back({body, static_cast<ChartPoint>(p), k, off});
-      }
+      // Within half the planets' orb only one aspect can be near.
+      const std::optional<AspectMatch> match = AspectBetween(chart.bodies[body].longitude, point.longitude, orb);
+      if (match && (p == ChironPoint || match->aspect == 0 || match->aspect == 4))
+        found.push_back({body, static_cast<ChartPoint>(p), match->aspect, match->orb});
     }
   return found;
 }

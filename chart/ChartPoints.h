@@ -60,12 +60,12 @@ inline bool AnyPointOn(const PointSwitches& switches) {
 }
 
 // An aspect between one of the ten planets and a point.
-struct PointAspect {
+struct ChartPointAspect {
   int body;  // Sun … Pluto
   ChartPoint point;
   int aspect;  // 0–4, as for the planets
   double orb;  // degrees off the exact angle
-  bool operator==(const PointAspect&) const = default;
+  bool operator==(const ChartPointAspect&) const = default;
 };
 
 // The points' orb: half the planets' (2.5° at the default 5°). A point is
@@ -78,7 +78,8 @@ double PointOrb(int planetOrb);
 // opposition for every point, all five aspects for Chiron, which is a body
 // of its own. Planet by planet, then point by point; a point without a
 // value at the moment has none.
-std::vector<PointAspect> FindPointAspects(const Chart& chart, const ChartPoints& points, const PointSwitches& shown);
+std::vector<ChartPointAspect> FindPointAspects(const Chart& chart, const ChartPoints& points,
+                                               const PointSwitches& shown);
 
 // The Julian date in Terrestrial Time (UT + ΔT) of a China Standard Time
 // (UTC+8) clock reading.

@@ -126,8 +126,10 @@ SkyFrame ExactSkyFrame(const ClockReading& chinaTime, double eastLongitude, doub
   // The chart's clock reading is China Standard Time; the moment in UT is
   // eight hours earlier. Julian date from the days since 1970-01-01.
   const long long minutesUt = MinutesFromCivil(chinaTime) - 8 * 60;
-  const double julianDateUt = kJulianDateOf1970 + static_cast<double>(minutesUt) / 1440.0;
+  return SkyFrameAt(kJulianDateOf1970 + static_cast<double>(minutesUt) / 1440.0, eastLongitude, latitude);
+}
 
+SkyFrame SkyFrameAt(double julianDateUt, double eastLongitude, double latitude) {
   const NutationOfDate nutation = NutationAndObliquity(julianDateUt);
   SkyFrame frame;
   frame.ramc = Reduce360(GreenwichApparentSiderealTime(julianDateUt, nutation) * kRadToDeg + eastLongitude);

@@ -24,6 +24,9 @@ struct SkyFrame {
 // The exact frame of a moment given as a China Standard Time (UTC+8) clock
 // reading, at a place (degrees, east and north positive).
 SkyFrame ExactSkyFrame(const ClockReading& chinaTime, double eastLongitude, double latitude);
+// The same for an instant given as a Julian date in Universal Time, to any
+// fraction of a second.
+SkyFrame SkyFrameAt(double julianDateUt, double eastLongitude, double latitude);
 
 // The midheaven: the ecliptic point on the upper meridian.
 double MidheavenOf(const SkyFrame& frame);

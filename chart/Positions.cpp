@@ -1,13 +1,10 @@
 // The chart's positions from the program's ephemeris.
 #include "chart/ChartEngine.h"
 #include "chart/ChartPoints.h"
+#include "chart/Moments.h"
 #include "ephemeris/ApparentPositions.h"
-#include "ephemeris/DeltaT.h"
-#include "ephemeris/LunarPoints.h"
 
 namespace {
-
-constexpr long double kJulianDateOf1970 = 2440587.5L;  // 1970-01-01 00:00 UT
 
 std::array<double, kBodyCount> PositionsOf(const ApparentPositions& position) {
   std::array<double, kBodyCount> longitudes{};
@@ -30,17 +27,11 @@ std::array<double, kBodyCount> EphemerisPositions(const ClockReading& chinaTime)
 
 long double TerrestrialTimeOf(const ClockReading& chinaTime) {
   // The moment in UT is eight hours before the China Standard Time reading.
-  const long long minutesUt = MinutesFromCivil(chinaTime) - 8 * 60;
-  return TerrestrialTime(kJulianDateOf1970 + static_cast<long double>(minutesUt) / 1440.0L);
+  return TerrestrialOfUniversal(UniversalTimeOf(chinaTime, 8));
 }
 
 std::array<double, kBodyCount> ExactEphemerisPositions(const ClockReading& chinaTime) {
-  const long double terrestrialTime = TerrestrialTimeOf(chinaTime);
-  std::array<double, kBodyCount> longitudes = PositionsOf(ApparentPositions(terrestrialTime));
-  const double north = MeanLunarNode(terrestrialTime).longitude;
-  longitudes[NorthNode] = north;
-  longitudes[SouthNode] = north < 180 ? north + 180 : north - 180;
-  return longitudes;
+  return PositionsAtTerrestrialTime(TerrestrialTimeOf(chinaTime));
 }
 
 std::array<double, kBodyCount> EphemerisPositionsFor(HouseMethod method, const ClockReading& chinaTime) {

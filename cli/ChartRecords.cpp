@@ -1,20 +1,10 @@
 #include "cli/ChartRecords.h"
 
-#include <cstdio>
-
-namespace {
-
-std::string Degrees(double v) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.4f", v);
-  return buffer;
-}
-
-}  // namespace
+#include "cli/BirthOptions.h"
 
 std::string BodyRecord(std::string_view name, const BodyPosition& p) {
-  return "body\t" + std::string(name) + "\t" + Degrees(p.longitude) + "\t" + std::string(SignNames[p.sign]) + "\t" +
-         Degrees(p.degInSign) + "\t" + std::to_string(p.house + 1) + "\t" + Degrees(p.degInHouse) + "\t" +
+  return "body\t" + std::string(name) + "\t" + Fixed4(p.longitude) + "\t" + std::string(SignNames[p.sign]) + "\t" +
+         Fixed4(p.degInSign) + "\t" + std::to_string(p.house + 1) + "\t" + Fixed4(p.degInHouse) + "\t" +
          (p.retrograde ? "R" : "-") + "\n";
 }
 
@@ -29,7 +19,7 @@ std::string PointBodyRecords(const Chart& chart) {
 std::string PointAspectRecords(const Chart& chart) {
   if (!chart.points) return {};
   std::string records;
-  for (const PointAspect& a : FindPointAspects(chart, *chart.points, chart.settings.points))
+  for (const ChartPointAspect& a : FindPointAspects(chart, *chart.points, chart.settings.points))
     records += "aspect\t" + std::string(BodyNames[a.body]) + "\t" + std::string(ChartPointNames[a.point]) + "\t" +
                std::string(AspectReportNames[a.aspect]) + "\n";
   return records;

@@ -1,6 +1,7 @@
-// The records sidero-cli prints for a chart's points, tab-separated, one a
-// line, in the form of the planets' records: for every command that prints a
-// chart with its points (cast --points, and those that print charts in bulk).
+// The body records sidero-cli prints, tab-separated, one a line: the
+// planets' and, in the same form, a chart's points, for every command that
+// prints a chart with its points (cast --points, and those that print charts
+// in bulk).
 #pragma once
 
 #include <string>
@@ -8,9 +9,9 @@
 
 #include "chart/Chart.h"
 
-// "body NAME LONGITUDE SIGN DEGREES-IN-SIGN HOUSE DEGREES-IN-HOUSE MOTION\n":
-// degrees with four decimals, the house 1–12, MOTION "R" for retrograde and
-// "-" for direct.
+// "body NAME LONGITUDE SIGN DEGREES-IN-SIGN HOUSE DEGREES-IN-HOUSE MOTION\n",
+// a planet's or a point's: degrees with four decimals, the house 1–12,
+// MOTION "R" for retrograde and "-" for direct.
 std::string BodyRecord(std::string_view name, const BodyPosition& position);
 
 // The body records of the chart's points in ChartPoint order (凯龙, 莉莉丝,

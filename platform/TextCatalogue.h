@@ -1,7 +1,8 @@
 // The numbered texts of the program: blood-type texts (ids 1-82), the chart
 // report paragraphs and hover hints (ids 100-3961), the texts of the report's
-// chart summary (ids 5000-5999) and of its reading of the chart (ids
-// 6000-6999). resources/catalogue/README.md lays out the ids.
+// chart summary (ids 5000-5999), of its reading of the chart (ids 6000-6999)
+// and the readings of synastry, the composite chart and the transit list (ids
+// 7000-7999). resources/catalogue/README.md lays out the ids.
 //
 // Source files are UTF-8: an entry starts with a line "@<id>" and runs to the
 // next such line, with surrounding blank lines trimmed; lines before the first

@@ -73,7 +73,7 @@ void Points(JsonWriter& json, const Chart& chart, const ChartPoints& points) {
   }
   json.EndArray();
   json.Key("aspects").BeginArray();
-  for (const PointAspect& a : FindPointAspects(chart, points, chart.settings.points))
+  for (const ChartPointAspect& a : FindPointAspects(chart, points, chart.settings.points))
     json.BeginObject()
         .Key("body")
         .String(kBodyKeys[static_cast<std::size_t>(a.body)])

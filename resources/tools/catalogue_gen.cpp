@@ -1,6 +1,7 @@
 // Build step: reads the catalogue source files, checks them (entry syntax, id
 // ranges, no id twice, every text encodable in GBK, every id of the report's
-// summary and reading present) and writes a C++ source
+// summary and reading and of the readings of synastry, the composite and the
+// transit list present) and writes a C++ source
 // holding the sorted table behind BuiltInCatalogue(). Any fault stops the build
 // with a message naming the file and line.
 //
@@ -8,10 +9,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "chart/ForecastTextIds.h"
 #include "chart/ReportIds.h"
 #include "platform/FileIo.h"
 #include "platform/TextCatalogue.h"
@@ -39,19 +42,26 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "catalogue: %s\n", error.c_str());
     return 1;
   }
-  // Every id the report's summary and reading may look up (entries are
-  // sorted by id now).
-  for (const ReportIds::IdSeries& series : ReportIds::kRequiredSeries)
-    for (int k = 0; k < series.count; ++k) {
-      const int id = series.first + k * series.step;
-      const auto at = std::lower_bound(entries.begin(), entries.end(), id,
-                                       [](const CatalogueSourceEntry& e, int v) { return e.id < v; });
-      const bool present = at != entries.end() && at->id == id;
-      if (!present) {
-        std::fprintf(stderr, "catalogue: 缺少编号 %d（报告要用到它）\n", id);
-        return 1;
+  // Every id the report's summary and reading and the techniques' readings
+  // may look up (entries are sorted by id now).
+  struct Required {
+    std::span<const ReportIds::IdSeries> series;
+    const char* who;
+  };
+  const Required required[] = {{ReportIds::kRequiredSeries, "报告"},
+                               {ForecastTextIds::kForecastRequiredSeries, "合盘、组合盘或行运的解读"}};
+  for (const Required& r : required)
+    for (const ReportIds::IdSeries& series : r.series)
+      for (int k = 0; k < series.count; ++k) {
+        const int id = series.first + k * series.step;
+        const auto at = std::lower_bound(entries.begin(), entries.end(), id,
+                                         [](const CatalogueSourceEntry& e, int v) { return e.id < v; });
+        const bool present = at != entries.end() && at->id == id;
+        if (!present) {
+          std::fprintf(stderr, "catalogue: 缺少编号 %d（%s要用到它）\n", id, r.who);
+          return 1;
+        }
       }
-    }
   std::ostringstream out;
   out << "// Generated from resources/catalogue by sidero-catalogue-gen. Do not edit.\n"
       << "#include \"platform/TextCatalogue.h\"\n\n"

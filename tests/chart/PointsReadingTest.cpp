@@ -158,7 +158,7 @@ TEST(PointAspects, ConjunctionsAndOppositionsForThePointsAllFiveForChiron) {
     on.fill(true);
     on[c.point] = c.on;
     Found found;
-    for (const PointAspect& a : FindPointAspects(chart, points, on)) {
+    for (const ChartPointAspect& a : FindPointAspects(chart, points, on)) {
       EXPECT_EQ(a.point, c.point);
       EXPECT_LT(a.orb, PointOrb(c.orb));
       found.push_back({a.body, a.aspect});
