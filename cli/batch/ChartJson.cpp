@@ -1,5 +1,7 @@
 #include "cli/batch/ChartJson.h"
 
+#include <optional>
+
 #include "calendar/ChineseCalendar.h"
 #include "chart/ChartSummary.h"
 #include "cli/batch/Json.h"
@@ -38,6 +40,28 @@ void Clock(JsonWriter& json, const ClockReading& t) {
       .EndObject();
 }
 
+// A body's or a point's place as one object; a point's with its latitude.
+void Place(JsonWriter& json, std::string_view key, std::string_view name, const BodyPosition& b,
+           std::optional<double> latitude = std::nullopt) {
+  json.BeginObject().Key("key").String(key).Key("name").String(name).Key("longitude").Fixed(b.longitude, 4);
+  if (latitude) json.Key("latitude").Fixed(*latitude, 4);
+  json.Key("sign")
+      .Integer(b.sign)
+      .Key("sign_name")
+      .String(SignNames[b.sign % 12])
+      .Key("degree")
+      .Fixed(b.degInSign, 4)
+      .Key("house")
+      .Integer(b.house + 1)
+      .Key("degree_in_house")
+      .Fixed(b.degInHouse, 4)
+      .Key("daily_motion")
+      .Fixed(b.dailyMotion, 6)
+      .Key("retrograde")
+      .Bool(b.retrograde)
+      .EndObject();
+}
+
 // The places of the points switched on (those with a value at the moment),
 // whether Fortune was reckoned by night, and the points' aspects.
 void Points(JsonWriter& json, const Chart& chart, const ChartPoints& points) {
@@ -46,30 +70,7 @@ void Points(JsonWriter& json, const Chart& chart, const ChartPoints& points) {
   for (int k = 0; k < kChartPointCount; ++k) {
     const PointPosition& p = points.points[static_cast<std::size_t>(k)];
     if (!chart.settings.points[static_cast<std::size_t>(k)] || !p.known) continue;
-    json.BeginObject()
-        .Key("key")
-        .String(kPointKeys[static_cast<std::size_t>(k)])
-        .Key("name")
-        .String(ChartPointNames[static_cast<std::size_t>(k)])
-        .Key("longitude")
-        .Fixed(p.longitude, 4)
-        .Key("latitude")
-        .Fixed(p.latitude, 4)
-        .Key("sign")
-        .Integer(p.sign)
-        .Key("sign_name")
-        .String(SignNames[p.sign % 12])
-        .Key("degree")
-        .Fixed(p.degInSign, 4)
-        .Key("house")
-        .Integer(p.house + 1)
-        .Key("degree_in_house")
-        .Fixed(p.degInHouse, 4)
-        .Key("daily_motion")
-        .Fixed(p.dailyMotion, 6)
-        .Key("retrograde")
-        .Bool(p.retrograde)
-        .EndObject();
+    Place(json, kPointKeys[static_cast<std::size_t>(k)], ChartPointNames[static_cast<std::size_t>(k)], p, p.latitude);
   }
   json.EndArray();
   json.Key("aspects").BeginArray();
@@ -139,29 +140,8 @@ std::string ChartJson(const Chart& chart) {
 
   json.Key("bodies").BeginArray();
   for (int k = 0; k < kBodyCount; ++k) {
-    const BodyPosition& b = chart.bodies[static_cast<std::size_t>(k)];
-    json.BeginObject()
-        .Key("key")
-        .String(kBodyKeys[static_cast<std::size_t>(k)])
-        .Key("name")
-        .String(BodyNames[static_cast<std::size_t>(k)])
-        .Key("longitude")
-        .Fixed(b.longitude, 4)
-        .Key("sign")
-        .Integer(b.sign)
-        .Key("sign_name")
-        .String(SignNames[b.sign % 12])
-        .Key("degree")
-        .Fixed(b.degInSign, 4)
-        .Key("house")
-        .Integer(b.house + 1)
-        .Key("degree_in_house")
-        .Fixed(b.degInHouse, 4)
-        .Key("daily_motion")
-        .Fixed(b.dailyMotion, 6)
-        .Key("retrograde")
-        .Bool(b.retrograde)
-        .EndObject();
+    Place(json, kBodyKeys[static_cast<std::size_t>(k)], BodyNames[static_cast<std::size_t>(k)],
+          chart.bodies[static_cast<std::size_t>(k)]);
   }
   json.EndArray();
 
