@@ -21,6 +21,19 @@ constexpr std::string_view kHouseSystemKey = "housesystem";
 // The keys of what the wheel shows (1 on, 0 off; on when missing).
 constexpr std::string_view kDegreesKey = "degrees";
 constexpr std::string_view kAspectLinesKey = "aspectlines";
+// The keys of the chart points' switches, in ChartPoint order, and of the
+// fixed picture's.
+constexpr std::array<std::string_view, kChartPointCount> kPointKeys = {"chiron", "lilith", "truenode", "fortune",
+                                                                       "vertex"};
+constexpr std::string_view kPointsInPictureKey = "pointsinpicture";
+
+// The points' switches into section "pan"; false at the first key that
+// cannot be written.
+bool WritePointSwitches(IniFile& ini, const ChartSettings& settings) {
+  for (int p = 0; p < kChartPointCount; ++p)
+    if (!ini.WriteInteger("pan", kPointKeys[p], settings.points[p] ? 1 : 0)) return false;
+  return ini.WriteInteger("pan", kPointsInPictureKey, settings.pointsInPicture ? 1 : 0);
+}
 
 // Whether a Gregorian date exists: a month of the year and a day within it.
 bool ExistingDate(const ChineseCalendar& calendar, const SolarDate& date) {
@@ -175,6 +188,9 @@ ChartSettings ReadChartSettings(const std::string& path) {
   if (system >= 0 && system < kHouseSystemCount) s.houseSystem = static_cast<HouseSystem>(system);
   s.degrees = ini.ReadInteger("pan", kDegreesKey, 1) != 0;
   s.aspectLines = ini.ReadInteger("pan", kAspectLinesKey, 1) != 0;
+  for (int p = 0; p < kChartPointCount; ++p)
+    s.points[p] = ini.ReadBool("pan", kPointKeys[p], ChartSettings::kDefaultPoints[p]);
+  s.pointsInPicture = ini.ReadBool("pan", kPointsInPictureKey, false);
   return s;
 }
 
@@ -187,8 +203,9 @@ bool WriteChartSettings(const std::string& path, const ChartSettings& settings, 
                   ini.WriteInteger("pan", kHouseSystemKey, static_cast<int>(settings.houseSystem)) &&
                   ini.WriteInteger("pan", kDegreesKey, settings.degrees ? 1 : 0) &&
                   ini.WriteInteger("pan", kAspectLinesKey, settings.aspectLines ? 1 : 0);
-  error = ok ? std::string() : ini.LastError();
-  return ok;
+  const bool written = ok && WritePointSwitches(ini, settings);
+  error = written ? std::string() : ini.LastError();
+  return written;
 }
 
 ChartSettings ReadProgramChartSettings() { return ReadChartSettings(ProgramFolder::DataPath() + "set.ini"); }

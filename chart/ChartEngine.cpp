@@ -22,10 +22,16 @@ void ChartEngine::OverrideHouses(std::optional<HouseMethod> method, std::optiona
   houseSystem_ = system;
 }
 
+void ChartEngine::OverridePoints(std::optional<PointSwitches> points) { points_ = points; }
+
 ChartSettings ChartEngine::CurrentSettings() const {
   ChartSettings settings = ReadProgramChartSettings();
   if (houseMethod_) settings.houseMethod = *houseMethod_;
   if (houseSystem_) settings.houseSystem = *houseSystem_;
+  if (points_) {
+    settings.points = *points_;
+    settings.pointsInPicture = true;
+  }
   return settings;
 }
 
@@ -36,6 +42,7 @@ bool ChartEngine::CastNatal(const BirthData& birth) {
   const HouseMethod method = settings.houseMethod;
   chart_ = CastChart(times, settings, calendar_,
                      [this, method](const ClockReading& chinaTime) { return Positions(chinaTime, method); });
+  if (AnyPointOn(settings.points)) chart_.points = ComputeChartPoints(chart_);
   transit_.reset();
   mode_ = ChartMode::Natal;
   geometry_ = DrawChartPicture(chart_, nullptr, picture_.GetCanvas(), picture_.Width(), picture_.Height());

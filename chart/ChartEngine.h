@@ -84,6 +84,9 @@ class ChartEngine {
   // A house method or system to cast with in place of set.ini's (sidero-cli's
   // options); nullopt takes the file's again.
   void OverrideHouses(std::optional<HouseMethod> method, std::optional<HouseSystem> system);
+  // The chart points to show and read in place of set.ini's switches, in the
+  // fixed picture too (sidero-cli's --points); nullopt takes the file's again.
+  void OverridePoints(std::optional<PointSwitches> points);
 
  private:
   RichText& reportPane_;
@@ -93,6 +96,7 @@ class ChartEngine {
   const TextCatalogue* catalogue_;
   std::optional<HouseMethod> houseMethod_;
   std::optional<HouseSystem> houseSystem_;
+  std::optional<PointSwitches> points_;
 
   // set.ini's settings with the overrides applied.
   ChartSettings CurrentSettings() const;

@@ -251,6 +251,35 @@ TEST_F(Cast, CastsWithTheFilesHouseSettingUnlessOverridden) {
   ProgramFolder::SetForTesting("");
 }
 
+TEST_F(Cast, ComputesThePointsTheFileOrTheOverrideSwitchesOn) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder.Path() + "skydat");
+  ProgramFolder::SetForTesting(folder.Path());
+  // No file: Chiron, Lilith and Fortune are read, the fixed picture has none.
+  ASSERT_TRUE(engine.CastNatal(SampleBirth()));
+  ASSERT_TRUE(engine.CurrentChart().points.has_value());
+  EXPECT_FALSE(engine.Settings().pointsInPicture);
+  EXPECT_NE(report.Text().find("\n凯龙与虚点：\n"), std::string::npos);
+
+  // All switched off: nothing computed, nothing read.
+  IniFile ini(folder.Path() + "skydat/set.ini");
+  for (const char* key : {"chiron", "lilith", "fortune"}) ASSERT_TRUE(ini.WriteInteger("pan", key, 0));
+  ASSERT_TRUE(engine.CastNatal(SampleBirth()));
+  EXPECT_FALSE(engine.CurrentChart().points.has_value());
+  EXPECT_EQ(report.Text().find("凯龙与虚点："), std::string::npos);
+
+  // sidero-cli's choice wins over the file, in the fixed picture too.
+  engine.OverridePoints(PointSwitches{false, false, true, false, true});
+  ASSERT_TRUE(engine.CastNatal(SampleBirth()));
+  ASSERT_TRUE(engine.CurrentChart().points.has_value());
+  EXPECT_TRUE(engine.Settings().pointsInPicture);
+  EXPECT_EQ(report.Text().find("凯龙与虚点："), std::string::npos);  // neither is read
+  engine.OverridePoints(PointSwitches{});
+  ASSERT_TRUE(engine.CastNatal(SampleBirth()));
+  EXPECT_FALSE(engine.CurrentChart().points.has_value());
+  ProgramFolder::SetForTesting("");
+}
+
 }  // namespace
 
 namespace {

@@ -4,6 +4,7 @@
 #include "ChartFixture.h"
 #include "chart/Palette.h"
 #include "chart/Report.h"
+#include "chart/ReportPhrases.h"
 #include "platform/Utf8.h"
 
 namespace {
@@ -19,8 +20,11 @@ class Report : public ChartTest {
     std::string text = report.Text();
     const std::size_t at = text.find("\n\n星座分析：");
     text = at == std::string::npos ? text : text.substr(at + 2);
-    for (std::size_t note; (note = text.find("（", text.find("行星入12宫："))) != std::string::npos;)
-      text.erase(note, text.find("只作补充。）", note) + std::string("只作补充。）").size() - note);
+    const std::string noteEnd = "只作补充。）";
+    for (std::size_t end; (end = text.find(noteEnd)) != std::string::npos;) {
+      const std::size_t note = text.rfind("（", end);
+      text.erase(note, end + noteEnd.size() - note);
+    }
     return text;
   }
 
@@ -57,6 +61,19 @@ class Report : public ChartTest {
     r += "\n\n行星入12宫：\n";
     for (int b = 0; b < 10; ++b)
       r += "●" + std::string(BodyNames[b]) + "入" + T(3000 + 100 * b + engine.Bodies()[b].house) + "\n";
+    // The points on by default: Chiron, Lilith and Fortune.
+    const ChartPoints& points = *engine.CurrentChart().points;
+    auto place = [&](ChartPoint p) {
+      return SignName(points[p].sign) + "、" + HouseName(points[p].house) + (points[p].retrograde ? "，逆行" : "") +
+             "。";
+    };
+    r += "\n凯龙与虚点：\n" + T(8100);
+    r += "\n【凯龙星】凯龙星在" + place(ChironPoint) + T(8101) + T(8000 + points[ChironPoint].sign) +
+         T(8020 + points[ChironPoint].house) + (points[ChironPoint].retrograde ? T(8106) : "");
+    r += "\n【莉莉丝】莉莉丝（黑月）在" + place(LilithPoint) + T(8102) + T(8040 + points[LilithPoint].sign) +
+         T(8060 + points[LilithPoint].house);
+    r += "\n【福点】福点在" + place(FortunePoint) + T(8103) + T(points.nightBirth ? 8105 : 8104) +
+         T(8080 + points[FortunePoint].house);
     return r;
   }
 
@@ -140,7 +157,7 @@ TEST_F(Report, HeadingsAreColouredAndTheCaretIsAtTheStart) {
   const Spans red = spans({"★性格特征", "★职业财富", "★婚姻爱情", "★指数分析"});
   const Spans blueBold =
       spans({"星盘概要：", "格局：", "逆行行星：", "宫主星：", "感情与关系：", "事业与方向：", "南北交点：", "月相：",
-             "星座分析：", "血型评说：", "行星与星座：", "行星相位断：", "行星入12宫："});
+             "星座分析：", "血型评说：", "行星与星座：", "行星相位断：", "行星入12宫：", "凯龙与虚点："});
   EXPECT_EQ(blueBold[0].first, 0);
   auto headingAt = [](int position, const Spans& headings) {
     for (auto [start, length] : headings)
