@@ -88,23 +88,26 @@ void BM_NatalCastRecorded(benchmark::State& state) {
 }
 BENCHMARK(BM_NatalCastRecorded)->Unit(benchmark::kMillisecond);
 
-// With `withPoints`, the chart points of each cast too (chart/ChartPoints.h).
+// With `withPoints`, all five chart points switched on (chart/ChartPoints.h):
+// computed in the cast and read in the report; without, all switched off.
 void CastRecordedExact(benchmark::State& state, bool withPoints) {
   RecordingPicture picture(kPictureWidth, kPictureHeight);
   MemoryRichText report;
   ChartEngine engine(report, picture);
+  ChartSettings settings = ExactHouses();
+  settings.points.fill(withPoints);
+  settings.pointsInPicture = true;
   const BirthData birth = SampleBirth();
   for (auto _ : state) {
     picture.Recording().Clear();
-    if (!engine.CastNatal(birth, ExactHouses())) state.SkipWithError("cast refused");
-    if (withPoints) benchmark::DoNotOptimize(ComputeChartPoints(engine.CurrentChart()));
+    if (!engine.CastNatal(birth, settings)) state.SkipWithError("cast refused");
   }
 }
 
 void BM_NatalCastRecordedExact(benchmark::State& state) { CastRecordedExact(state, false); }
 BENCHMARK(BM_NatalCastRecordedExact)->Unit(benchmark::kMillisecond);
 
-// A cast with the points costs what BM_ChartPoints measures more.
+// A cast with the points: BM_ChartPoints more, and their section of the report.
 void BM_NatalCastRecordedExactWithPoints(benchmark::State& state) { CastRecordedExact(state, true); }
 BENCHMARK(BM_NatalCastRecordedExactWithPoints)->Unit(benchmark::kMillisecond);
 

@@ -20,6 +20,11 @@ constexpr std::string_view kHouseSystemKey = "housesystem";
 // The keys of what the wheel shows (1 on, 0 off; on when missing).
 constexpr std::string_view kDegreesKey = "degrees";
 constexpr std::string_view kAspectLinesKey = "aspectlines";
+// The keys of the chart points' switches, in ChartPoint order, and of the
+// fixed picture's.
+constexpr std::array<std::string_view, kChartPointCount> kPointKeys = {"chiron", "lilith", "truenode", "fortune",
+                                                                       "vertex"};
+constexpr std::string_view kPointsInPictureKey = "pointsinpicture";
 
 // Whether a Gregorian date exists: a month of the year and a day within it.
 bool ExistingDate(const ChineseCalendar& calendar, const SolarDate& date) {
@@ -156,19 +161,27 @@ ChartSettings ReadChartSettings(const std::string& path) {
   if (system >= 0 && system < kHouseSystemCount) s.houseSystem = static_cast<HouseSystem>(system);
   s.degrees = ini.ReadInteger("pan", kDegreesKey, 1) != 0;
   s.aspectLines = ini.ReadInteger("pan", kAspectLinesKey, 1) != 0;
+  for (int p = 0; p < kChartPointCount; ++p)
+    s.points[p] = ini.ReadBool("pan", kPointKeys[p], ChartSettings::kDefaultPoints[p]);
+  s.pointsInPicture = ini.ReadBool("pan", kPointsInPictureKey, false);
   return s;
 }
 
 Status WriteChartSettings(const std::string& path, const ChartSettings& settings) {
-  return IniFile(path).WriteValues({
+  auto flag = [](bool on) { return std::string(on ? "1" : "0"); };
+  std::vector<IniFile::Value> values = {
       {"pan", "pos", std::to_string(settings.orb)},
       {"pan", "bkcolor", std::to_string(static_cast<int>(settings.bkcolor))},
-      {"pan", "line", settings.line ? "1" : "0"},
+      {"pan", "line", flag(settings.line)},
       {"pan", std::string(kHouseMethodKey), std::to_string(static_cast<int>(settings.houseMethod))},
       {"pan", std::string(kHouseSystemKey), std::to_string(static_cast<int>(settings.houseSystem))},
-      {"pan", std::string(kDegreesKey), settings.degrees ? "1" : "0"},
-      {"pan", std::string(kAspectLinesKey), settings.aspectLines ? "1" : "0"},
-  });
+      {"pan", std::string(kDegreesKey), flag(settings.degrees)},
+      {"pan", std::string(kAspectLinesKey), flag(settings.aspectLines)},
+  };
+  for (int p = 0; p < kChartPointCount; ++p)
+    values.push_back({"pan", std::string(kPointKeys[p]), flag(settings.points[p])});
+  values.push_back({"pan", std::string(kPointsInPictureKey), flag(settings.pointsInPicture)});
+  return IniFile(path).WriteValues(values);
 }
 
 std::vector<AspectPair> FindAspects(const std::array<BodyPosition, kBodyCount>& bodies, int orb, HouseMethod method) {

@@ -8,10 +8,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calendar/ChineseCalendar.h"
+#include "chart/ChartPoints.h"
 #include "chart/ChartTypes.h"
 #include "platform/Status.h"
 
@@ -54,6 +56,9 @@ struct Chart {
   // Cyclic numbers of the year, month, day and hour of the birth (months by
   // the sectional terms) and the year's animal.
   FourPillarsResult pillars{};
+  // Chiron, Lilith, the true node, Fortune and the Vertex, when the settings
+  // switch any of them on (the cast computes them after the daily motions).
+  std::optional<ChartPoints> points;
 
   const BirthData& Birth() const { return times.birth; }
 };
@@ -76,12 +81,12 @@ Result<BirthTimes> PrepareBirthTime(const BirthData& input, const ChineseCalenda
 // "bkcolor", the house setting "housemethod" (0 classic, 1 exact) and
 // "housesystem" (HouseSystem's numbers), and what the wheel shows,
 // "degrees" and "aspectlines" (0 off, else on); defaults for what is missing
-// or names no method or system.
+// or names no method or system. The points' switches as ChartSettings says.
 ChartSettings ReadChartSettings(const std::string& path);
-// Writes the seven keys of `settings` into section "pan" of the INI file at
-// `path` ("line", "degrees" and "aspectlines" as 1 or 0) in one write,
-// creating the file if need be and leaving every other line alone; the reason
-// when it cannot.
+// Writes the keys of `settings` into section "pan" of the INI file at
+// `path` ("line", "degrees", "aspectlines" and the points' switches as 1 or
+// 0) in one write, creating the file if need be and leaving every other line
+// alone; the reason when it cannot.
 Status WriteChartSettings(const std::string& path, const ChartSettings& settings);
 
 // The chart of prepared birth times with the body longitudes (degrees, Body

@@ -24,6 +24,7 @@ Status ChartEngine::CastNatal(const BirthData& birth, const ChartSettings& setti
   const HouseMethod method = settings.houseMethod;
   chart_ = CastChart(times, settings, calendar_,
                      [this, method](const ClockReading& chinaTime) { return Positions(chinaTime, method); });
+  if (AnyPointOn(settings.points)) chart_.points = ComputeChartPoints(chart_);
   transit_.reset();
   mode_ = ChartMode::Natal;
   geometry_ = DrawChartPicture(chart_, nullptr, picture_.GetCanvas(), picture_.Width(), picture_.Height());

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "chart/AspectPoints.h"
+#include "chart/Chart.h"
 #include "chart/HouseSystems.h"
 #include "chart/Houses.h"
 #include "ephemeris/Chiron.h"
@@ -90,4 +92,22 @@ ChartPoints ComputeChartPoints(const Chart& chart) {
   result.points[FortunePoint] =
       Placed(PartOfFortune(chart.ascendant.longitude, sun.longitude, moon.longitude), 0, fortuneMotion, cusps);
   return result;
+}
+
+double PointOrb(int planetOrb) { return planetOrb / 2.0; }
+
+std::vector<ChartPointAspect> FindPointAspects(const Chart& chart, const ChartPoints& points,
+                                               const PointSwitches& shown) {
+  const double orb = PointOrb(chart.settings.orb);
+  std::vector<ChartPointAspect> found;
+  for (int body = 0; body < kPlanetCount; ++body)
+    for (int p = 0; p < kChartPointCount; ++p) {
+      const PointPosition& point = points.points[p];
+      if (!shown[p] || !point.known) continue;
+      // Within half the planets' orb only one aspect can be near.
+      const std::optional<AspectMatch> match = AspectBetween(chart.bodies[body].longitude, point.longitude, orb);
+      if (match && (p == ChironPoint || match->aspect == 0 || match->aspect == 4))
+        found.push_back({body, static_cast<ChartPoint>(p), match->aspect, match->orb});
+    }
+  return found;
 }

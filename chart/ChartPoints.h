@@ -11,11 +11,11 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
-#include "chart/Chart.h"
+#include "chart/ChartTypes.h"
 
-enum ChartPoint : int { ChironPoint, LilithPoint, TrueNodePoint, FortunePoint, VertexPoint };
-constexpr int kChartPointCount = 5;
+struct Chart;
 
 // "凯龙", "莉莉丝", "真北交", "福点", "宿命点", in ChartPoint order.
 extern const std::array<std::string_view, kChartPointCount> ChartPointNames;
@@ -50,8 +50,36 @@ bool SunBelowHorizon(double sunLongitude, double ascendant);
 // ascendant + Sun − Moon by night (the Sun below the horizon).
 double PartOfFortune(double ascendant, double sunLongitude, double moonLongitude);
 
-// The points of a cast chart.
+// The points of a cast chart (its bodies' daily motions set).
 ChartPoints ComputeChartPoints(const Chart& chart);
+
+inline bool AnyPointOn(const PointSwitches& switches) {
+  for (bool on : switches)
+    if (on) return true;
+  return false;
+}
+
+// An aspect between one of the ten planets and a point.
+struct ChartPointAspect {
+  int body;  // Sun … Pluto
+  ChartPoint point;
+  int aspect;  // 0–4, as for the planets
+  double orb;  // degrees off the exact angle
+  bool operator==(const ChartPointAspect&) const = default;
+};
+
+// The points' orb: half the planets' (2.5° at the default 5°). A point is
+// not a body, and its place is a construction of other places, so only
+// close contacts count.
+double PointOrb(int planetOrb);
+
+// The aspects of the points switched on in `shown` to the ten planets, by
+// their true separation within PointOrb of the chart's orb: conjunction and
+// opposition for every point, all five aspects for Chiron, which is a body
+// of its own. Planet by planet, then point by point; a point without a
+// value at the moment has none.
+std::vector<ChartPointAspect> FindPointAspects(const Chart& chart, const ChartPoints& points,
+                                               const PointSwitches& shown);
 
 // The Julian date in Terrestrial Time (UT + ΔT) of a China Standard Time
 // (UTC+8) clock reading.

@@ -17,6 +17,13 @@ enum Body : int { Sun, Moon, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Nept
 constexpr int kBodyCount = 12;
 constexpr int kPlanetCount = 10;
 
+// The points beyond the planets and the mean nodes (chart/ChartPoints.h), in
+// the order their switches and records keep.
+enum ChartPoint : int { ChironPoint, LilithPoint, TrueNodePoint, FortunePoint, VertexPoint };
+constexpr int kChartPointCount = 5;
+// One switch per point, in ChartPoint order.
+using PointSwitches = std::array<bool, kChartPointCount>;
+
 enum ZodiacSign : int {
   Aries,
   Taurus,
@@ -121,6 +128,14 @@ struct ChartSettings {
   HouseSystem houseSystem = HouseSystem::Placidus;  // "housesystem"
   bool degrees = true;                              // "degrees": each body's degree in the scalable view
   bool aspectLines = true;                          // "aspectlines": lines between aspected bodies
+  // The points shown on the wheel and read in the report: "chiron", "lilith",
+  // "truenode", "fortune", "vertex" (1 on, 0 off). Chiron, Lilith and the
+  // Part of Fortune are on where the file has no key.
+  static constexpr PointSwitches kDefaultPoints = {true, true, false, true, false};
+  PointSwitches points = kDefaultPoints;
+  // "pointsinpicture": the fixed picture (the one copied, saved and printed)
+  // shows them too; off where the file has no key, so that it stays as it was.
+  bool pointsInPicture = false;
 
   bool operator==(const ChartSettings&) const = default;
 };

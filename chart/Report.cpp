@@ -2,6 +2,7 @@
 
 #include "chart/ChartSummary.h"
 #include "chart/Palette.h"
+#include "chart/PointsReading.h"
 #include "chart/Reading.h"
 #include "chart/ReportIds.h"
 #include "chart/ReportPhrases.h"
@@ -39,6 +40,7 @@ class ReportWriter {
     PlanetsInSigns();
     Aspects();
     Houses();
+    r_ += ComposePointsReading(chart_, texts_);
     // Texts that read one trait in opposite ways are read together at the
     // end of the summary, once the whole report is known.
     const std::string bridges = texts_.Bridges(kFirstBridge, kLastBridge);
@@ -224,5 +226,6 @@ void ShowReport(RichText& pane, std::string_view text) {
   // text (on white they read as well).
   ColourHeadings(pane, kReportStarHeadings, Legible(Colors::kRed, Palette::kReportBackground), false);
   ColourHeadings(pane, kReportSectionHeadings, Legible(Colors::kBlue, Palette::kReportBackground), true);
+  ColourHeadings(pane, std::array{kPointsSectionHeading}, Legible(Colors::kBlue, Palette::kReportBackground), true);
   pane.SetCaret(0);
 }

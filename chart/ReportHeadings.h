@@ -29,3 +29,8 @@ inline constexpr std::array<std::string_view, kReportSectionCount> kReportSectio
 inline constexpr std::string_view SectionHeading(ReportSection section) {
   return kReportSectionHeadings[static_cast<int>(section)];
 }
+
+// The section on Chiron, Lilith and the Part of Fortune, after the houses. It
+// is only in a report whose chart shows those points, so it stands apart from
+// the sections every report has.
+inline constexpr std::string_view kPointsSectionHeading = "凯龙与虚点：";

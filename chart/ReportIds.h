@@ -1,6 +1,7 @@
 // The catalogue ids of the report's own sentences beyond the series the
 // report reads by Sun sign, planet, aspect and house: the chart summary
-// (5000–5999) and the reading of the chart (6000–6999). Kept in one place so
+// (5000–5999), the reading of the chart (6000–6999) and of its points
+// (8000–8499). Kept in one place so
 // that the texts and the code that picks them stay in step;
 // resources/catalogue/README.md lays the ranges out, and kRequiredSeries
 // lists every id the report may look up, which the catalogue's build checks.
@@ -98,6 +99,20 @@ inline constexpr int kSunSignNote = 6800;
 inline constexpr int kWeightNote = 6801;
 inline constexpr int kBloodTypeNote = 6802;
 
+// The points: Chiron, Lilith and the Part of Fortune.
+inline constexpr int kChironSign = 8000;    // + sign
+inline constexpr int kChironHouse = 8020;   // + house
+inline constexpr int kLilithSign = 8040;    // + sign
+inline constexpr int kLilithHouse = 8060;   // + house
+inline constexpr int kFortuneHouse = 8080;  // + house
+inline constexpr int kPointsOpening = 8100;
+inline constexpr int kChironMeaning = 8101;
+inline constexpr int kLilithMeaning = 8102;
+inline constexpr int kFortuneMeaning = 8103;
+inline constexpr int kFortuneByDay = 8104;
+inline constexpr int kFortuneByNight = 8105;
+inline constexpr int kChironRetrograde = 8106;
+
 // A run of ids the report may look up: first, first + step, … (count ids).
 struct IdSeries {
   int first;
@@ -162,6 +177,12 @@ inline constexpr IdSeries kRequiredSeries[] = {
     {kPhaseConjunction, 3},
     {kReadingGuide, 1},
     {kSunSignNote, 3},
+    {kChironSign, 12},
+    {kChironHouse, 12},
+    {kLilithSign, 12},
+    {kLilithHouse, 12},
+    {kFortuneHouse, 12},
+    {kPointsOpening, 7},
 };
 
 }  // namespace ReportIds

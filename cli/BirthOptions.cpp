@@ -7,6 +7,7 @@
 #include "chart/AspectPoints.h"
 #include "chart/ChartCast.h"
 #include "chart/ReportDocument.h"
+#include "cli/ChartRecords.h"
 #include "platform/FileIo.h"
 #include "platform/NumberText.h"
 #include "platform/ProgramFolder.h"
@@ -222,16 +223,12 @@ std::string SecondText(const ClockReading& t, int second) {
 }
 
 void PrintBodyLines(const std::array<BodyPosition, kBodyCount>& bodies) {
-  for (int k = 0; k < kBodyCount; ++k) {
-    const BodyPosition& b = bodies[k];
-    std::printf("body\t%s\t%s\t%s\t%s\t%d\t%s\t%s\n", std::string(BodyNames[k]).c_str(), Fixed4(b.longitude).c_str(),
-                std::string(SignNames[b.sign]).c_str(), Fixed4(b.degInSign).c_str(), b.house + 1,
-                Fixed4(b.degInHouse).c_str(), b.retrograde ? "R" : "-");
-  }
+  for (int k = 0; k < kBodyCount; ++k) std::fputs(BodyRecord(BodyNames[k], bodies[k]).c_str(), stdout);
 }
 
 void PrintChartLines(const Chart& chart) {
   PrintBodyLines(chart.bodies);
+  std::fputs(PointBodyRecords(chart).c_str(), stdout);
   std::printf("asc\t%s\n", Fixed4(chart.ascendant.longitude).c_str());
   std::printf("mc\t%s\n", Fixed4(chart.midheaven.longitude).c_str());
   std::string houses = "houses\t" + kHouseMethodWords[static_cast<int>(chart.houseMethod)] + "\t" +

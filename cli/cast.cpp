@@ -13,6 +13,7 @@
 #include "chart/ChartEngine.h"
 #include "chart/ReportDocument.h"
 #include "cli/BirthOptions.h"
+#include "cli/ChartRecords.h"
 #include "cli/Command.h"
 #include "platform/FileIo.h"
 #include "platform/NumberText.h"
@@ -37,12 +38,18 @@ constexpr const char* kDetails =
     "  --system placidus|koch|regiomontanus|campanus|porphyry|equal|whole   the house system\n"
     "                      (default: the settings file's, else placidus); placidus and koch become\n"
     "                      equal houses from the ascendant inside the polar circles\n"
+    "  --points            add the points 凯龙 (Chiron), 莉莉丝 (the mean Black Moon), 真北交 (the true node),\n"
+    "                      福点 (Part of Fortune) and 宿命点 (Vertex): their body and aspect lines, and in the\n"
+    "                      report the section 凯龙与虚点; without it no point is shown, whatever set.ini says\n"
     "\n"
     "Output: one line per record, tab-separated:\n"
     "  body NAME LONGITUDE SIGN DEGREES-IN-SIGN HOUSE DEGREES-IN-HOUSE MOTION   (twelve lines;\n"
     "                      MOTION R retrograde, - direct; the nodes are never marked)\n"
     "  asc LONGITUDE, mc LONGITUDE, houses METHOD SYSTEM [fallback from SYSTEM],\n"
     "  cusp N LONGITUDE (twelve lines), aspect BODY BODY KIND\n"
+    "With --points, five more body lines after the twelve (of them only 凯龙 is ever marked R), and\n"
+    "after the planets' aspects those of the points to the planets (aspect PLANET POINT KIND):\n"
+    "conjunction and opposition within half the orb, all five kinds for 凯龙.\n"
     "A refused birth prints the program's message on standard error and exits with 1.\n";
 
 // The widths --size takes: as small as a thumbnail, as large as --scale 8.
@@ -65,6 +72,7 @@ int RunCast(const std::vector<std::string>& args) {
   std::string picturePath, reportPath;
   int scale = 1;
   std::optional<int> size;
+  bool points = false;
 
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -105,6 +113,8 @@ int RunCast(const std::vector<std::string>& args) {
       size = static_cast<int>(*n);
     } else if (a == "--report") {
       if (!value(reportPath)) return Usage("--report needs a file name");
+    } else if (a == "--points") {
+      points = true;
     } else {
       return Usage("unknown option " + a);
     }
@@ -151,8 +161,11 @@ int RunCast(const std::vector<std::string>& args) {
     picture = &blank.emplace(kPictureWidth, kPictureHeight);
   }
   // The data folder's chart settings, the house options winning over its
-  // house setting.
-  const ChartSettings settings = SettingsWith(houseOptions);
+  // house setting. The command shows the points only when asked, so that its
+  // output stays the same for any set.ini.
+  ChartSettings settings = SettingsWith(houseOptions);
+  settings.points.fill(points);
+  settings.pointsInPicture = true;
   ChartEngine engine(report, *picture);
   if (const Status cast = engine.CastNatal(birth, settings); !cast) return Refusal(cast.Message());
   const std::string reportText = report.Text();
@@ -165,6 +178,7 @@ int RunCast(const std::vector<std::string>& args) {
   for (const AspectPair& p : chart.aspects)
     std::printf("aspect\t%s\t%s\t%s\n", std::string(BodyNames[p.first]).c_str(),
                 std::string(BodyNames[p.second]).c_str(), std::string(AspectReportNames[p.aspect]).c_str());
+  std::fputs(PointAspectRecords(chart).c_str(), stdout);
 
   int status = 0;
   std::string error;
@@ -194,10 +208,10 @@ int RunCast(const std::vector<std::string>& args) {
 
 }  // namespace
 
-SIDERO_CLI_COMMAND(cast, "cast",
-                   "--date Y-M-D [--time H:M] [--lunar] [--leap] [--zone N] [--name TEXT] [--female] "
-                   "[--blood A|B|AB|O] [--lon D:M] [--lat D:M] [--transit \"Y-M-D H:M\"] [--transit-zone N] "
-                   "[--picture FILE.png|.bmp|.jpg|.svg|.pdf] [--scale N|--size W] [--report FILE.rtf|FILE] "
-                   "[--houses classic|exact] [--system placidus|koch|regiomontanus|campanus|porphyry|equal|whole]",
-                   "cast a chart; prints bodies, angles, cusps and aspects; saves the wheel and the report", &RunCast,
-                   kDetails);
+SIDERO_CLI_COMMAND(
+    cast, "cast",
+    "--date Y-M-D [--time H:M] [--lunar] [--leap] [--zone N] [--name TEXT] [--female] "
+    "[--blood A|B|AB|O] [--lon D:M] [--lat D:M] [--transit \"Y-M-D H:M\"] [--transit-zone N] "
+    "[--picture FILE.png|.bmp|.jpg|.svg|.pdf] [--scale N|--size W] [--report FILE.rtf|FILE] "
+    "[--houses classic|exact] [--system placidus|koch|regiomontanus|campanus|porphyry|equal|whole] [--points]",
+    "cast a chart; prints bodies, angles, cusps and aspects; saves the wheel and the report", &RunCast, kDetails);

@@ -25,7 +25,8 @@ bool TextCatalogue::Has(int id) const {
 }
 
 bool IsCatalogueId(int id) {
-  return (id >= 1 && id <= 82) || (id >= 100 && id <= 3961) || (id >= 5000 && id <= 6999) || (id >= 7000 && id <= 7999);
+  return (id >= 1 && id <= 82) || (id >= 100 && id <= 3961) || (id >= 5000 && id <= 6999) ||
+         (id >= 7000 && id <= 7999) || (id >= 8000 && id <= 8499);
 }
 
 namespace {

@@ -5,12 +5,13 @@ chosen to cover every Sun sign, both sexes, the four blood types, places from
 the angles, and the four births of the report review), to find words an
 editor would vary.
 
-Each report is cast with sidero-cli, its headings are removed, and the rest is
+Each report is cast with sidero-cli, with its points (--points: the section
+凯龙与虚点 read too), its headings are removed, and the rest is
 segmented with jieba (Debian: apt-get install python3-jieba). Only function
 words are not counted: words jieba tags as pronouns, adverbs, conjunctions,
 prepositions, particles, numerals, measure words, locatives, interjections,
 onomatopoeia, time words or punctuation; and the names the report states facts
-with (the signs, planets, houses and angles, and 星座, 行星, 相位, 宫位, 星盘,
+with (the signs, planets, points, houses and angles, and 星座, 行星, 相位, 宫位, 星盘,
 上升), which no editor can vary. Single characters are not counted either.
 
     scripts/report_word_counts.py [--cli build/sidero-cli] [--limit 10] [--top 3]
@@ -33,7 +34,7 @@ import jieba.posseg
 
 SIGNS = ["白羊", "金牛", "双子", "巨蟹", "狮子", "处女", "天秤", "天蝎", "射手", "摩羯", "水瓶", "双鱼"]
 BODIES = ["太阳", "月亮", "水星", "金星", "火星", "木星", "土星", "天王星", "海王星", "冥王星", "升交点", "降交点",
-          "北交点", "南交点"]
+          "北交点", "南交点", "凯龙", "凯龙星", "莉莉丝", "黑月", "福点"]
 HOUSES = ["命宫", "财帛宫", "兄弟宫", "田宅宫", "子女宫", "健康宫", "夫妻宫", "疾厄宫", "迁移宫",
           "事业宫", "福德宫", "玄秘宫"]
 NUMERALS = ["一", "二", "三", "四", "五", "六", "七", "八", "九", "十", "十一", "十二"]
@@ -88,7 +89,7 @@ def Names():
 def Report(cli, birth, path):
     name, sex, date, time, lon, lat, blood = birth
     args = [cli, "cast", "--name", name, "--date", date, "--time", time, "--lon", lon, "--lat", lat,
-            "--blood", blood, "--report", path]
+            "--blood", blood, "--points", "--report", path]
     if sex == "F":
         args.append("--female")
     subprocess.run(args, check=True, stdout=subprocess.DEVNULL)

@@ -93,6 +93,7 @@ ChartSettingsDialog::ChartSettingsDialog(std::string settingsPath, UserDialogs& 
   connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
   ChartSettings settings = ReadChartSettings(path_);
+  read_ = settings;
   // The orb as stored, put within the arrows' range (a stored 25 shows as 10).
   settings.orb = static_cast<std::uint8_t>(
       std::clamp(IniFile(path_).ReadInteger("pan", "pos", ChartSettings::kDefaultOrb), kFirstOrb, kLastOrb));
@@ -120,7 +121,7 @@ void ChartSettingsDialog::SetBackground(ColorRef color) {
 }
 
 ChartSettings ChartSettingsDialog::Settings() const {
-  ChartSettings s;
+  ChartSettings s = read_;
   s.orb = static_cast<std::uint8_t>(orbBox->value());
   s.line = boundaryBox->isChecked() ? 1 : 0;
   s.degrees = degreesBox->isChecked();

@@ -29,7 +29,8 @@ class ChartSettingsDialog : public QDialog {
   // messages go through `dialogs`, which must outlive the dialog.
   ChartSettingsDialog(std::string settingsPath, UserDialogs& dialogs, QWidget* parent = nullptr);
 
-  // The settings the controls hold.
+  // The settings the controls hold, and those the dialog has no control for
+  // as they were read.
   ChartSettings Settings() const;
   ColorRef Background() const { return background_; }
 
@@ -61,4 +62,5 @@ class ChartSettingsDialog : public QDialog {
   std::string path_;
   UserDialogs& dialogs_;
   ColorRef background_ = ChartSettings::kDefaultBackground;
+  ChartSettings read_;
 };

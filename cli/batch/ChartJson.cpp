@@ -1,5 +1,7 @@
 #include "cli/batch/ChartJson.h"
 
+#include <optional>
+
 #include "calendar/ChineseCalendar.h"
 #include "chart/ChartSummary.h"
 #include "cli/batch/Json.h"
@@ -15,6 +17,8 @@ constexpr std::array<std::string_view, kHouseSystemCount> kSystemKeys = {
     "placidus", "koch", "regiomontanus", "campanus", "porphyry", "equal", "whole"};
 constexpr std::array<std::string_view, 5> kAspectKeys = {"conjunction", "sextile", "square", "trine", "opposition"};
 constexpr std::array<int, 5> kAspectAngles = {0, 60, 90, 120, 180};
+constexpr std::array<std::string_view, kChartPointCount> kPointKeys = {"chiron", "lilith", "true_node", "fortune",
+                                                                       "vertex"};
 
 std::string PillarText(int cyclic) {
   const auto n = static_cast<std::size_t>(((cyclic % 60) + 60) % 60);
@@ -34,6 +38,56 @@ void Clock(JsonWriter& json, const ClockReading& t) {
       .Key("minute")
       .Integer(t.minute)
       .EndObject();
+}
+
+// A body's or a point's place as one object; a point's with its latitude.
+void Place(JsonWriter& json, std::string_view key, std::string_view name, const BodyPosition& b,
+           std::optional<double> latitude = std::nullopt) {
+  json.BeginObject().Key("key").String(key).Key("name").String(name).Key("longitude").Fixed(b.longitude, 4);
+  if (latitude) json.Key("latitude").Fixed(*latitude, 4);
+  json.Key("sign")
+      .Integer(b.sign)
+      .Key("sign_name")
+      .String(SignNames[b.sign % 12])
+      .Key("degree")
+      .Fixed(b.degInSign, 4)
+      .Key("house")
+      .Integer(b.house + 1)
+      .Key("degree_in_house")
+      .Fixed(b.degInHouse, 4)
+      .Key("daily_motion")
+      .Fixed(b.dailyMotion, 6)
+      .Key("retrograde")
+      .Bool(b.retrograde)
+      .EndObject();
+}
+
+// The places of the points switched on (those with a value at the moment),
+// whether Fortune was reckoned by night, and the points' aspects.
+void Points(JsonWriter& json, const Chart& chart, const ChartPoints& points) {
+  json.BeginObject().Key("night_birth").Bool(points.nightBirth);
+  json.Key("places").BeginArray();
+  for (int k = 0; k < kChartPointCount; ++k) {
+    const PointPosition& p = points.points[static_cast<std::size_t>(k)];
+    if (!chart.settings.points[static_cast<std::size_t>(k)] || !p.known) continue;
+    Place(json, kPointKeys[static_cast<std::size_t>(k)], ChartPointNames[static_cast<std::size_t>(k)], p, p.latitude);
+  }
+  json.EndArray();
+  json.Key("aspects").BeginArray();
+  for (const ChartPointAspect& a : FindPointAspects(chart, points, chart.settings.points))
+    json.BeginObject()
+        .Key("body")
+        .String(kBodyKeys[static_cast<std::size_t>(a.body)])
+        .Key("point")
+        .String(kPointKeys[static_cast<std::size_t>(a.point)])
+        .Key("aspect")
+        .String(kAspectKeys[static_cast<std::size_t>(a.aspect)])
+        .Key("angle")
+        .Integer(kAspectAngles[static_cast<std::size_t>(a.aspect)])
+        .Key("orb")
+        .Fixed(a.orb, 4)
+        .EndObject();
+  json.EndArray().EndObject();
 }
 
 }  // namespace
@@ -86,29 +140,8 @@ std::string ChartJson(const Chart& chart) {
 
   json.Key("bodies").BeginArray();
   for (int k = 0; k < kBodyCount; ++k) {
-    const BodyPosition& b = chart.bodies[static_cast<std::size_t>(k)];
-    json.BeginObject()
-        .Key("key")
-        .String(kBodyKeys[static_cast<std::size_t>(k)])
-        .Key("name")
-        .String(BodyNames[static_cast<std::size_t>(k)])
-        .Key("longitude")
-        .Fixed(b.longitude, 4)
-        .Key("sign")
-        .Integer(b.sign)
-        .Key("sign_name")
-        .String(SignNames[b.sign % 12])
-        .Key("degree")
-        .Fixed(b.degInSign, 4)
-        .Key("house")
-        .Integer(b.house + 1)
-        .Key("degree_in_house")
-        .Fixed(b.degInHouse, 4)
-        .Key("daily_motion")
-        .Fixed(b.dailyMotion, 6)
-        .Key("retrograde")
-        .Bool(b.retrograde)
-        .EndObject();
+    Place(json, kBodyKeys[static_cast<std::size_t>(k)], BodyNames[static_cast<std::size_t>(k)],
+          chart.bodies[static_cast<std::size_t>(k)]);
   }
   json.EndArray();
 
@@ -150,6 +183,11 @@ std::string ChartJson(const Chart& chart) {
         .EndObject();
   }
   json.EndArray();
+
+  if (chart.points) {
+    json.Key("points");
+    Points(json, chart, *chart.points);
+  }
 
   json.EndObject();
   return json.Text();

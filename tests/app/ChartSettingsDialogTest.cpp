@@ -48,8 +48,9 @@ TEST_F(ChartSettingsDialogTest, WithoutAFileOpensWithTheDefaultsAndConfirmCreate
   dialog->okButton->click();
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
   const IniFile ini(SettingsPath());
-  EXPECT_EQ(ini.ReadSection("pan"), (std::vector<std::string>{"pos", "bkcolor", "line", "housemethod", "housesystem",
-                                                              "degrees", "aspectlines"}));
+  EXPECT_EQ(ini.ReadSection("pan"),
+            (std::vector<std::string>{"pos", "bkcolor", "line", "housemethod", "housesystem", "degrees", "aspectlines",
+                                      "chiron", "lilith", "truenode", "fortune", "vertex", "pointsinpicture"}));
   EXPECT_EQ(ini.ReadString("pan", "pos", ""), "5");
   EXPECT_EQ(ini.ReadString("pan", "bkcolor", ""), "16777215");
   EXPECT_EQ(ini.ReadString("pan", "line", ""), "0");
@@ -71,6 +72,16 @@ TEST_F(ChartSettingsDialogTest, AStoredOrbOutsideTheArrowsOpensAtTheirEndAndIsWr
     dialog->okButton->click();
     EXPECT_EQ(IniFile(SettingsPath()).ReadInteger("pan", "pos", 0), shown);
   }
+}
+
+TEST_F(ChartSettingsDialogTest, ConfirmKeepsTheSettingsItHasNoControlFor) {
+  WriteDataFile("set.ini", "[pan]\r\npos=6\r\nchiron=0\r\nvertex=1\r\npointsinpicture=1\r\n");
+  auto dialog = OpenDialog();
+  dialog->okButton->click();
+  const ChartSettings written = ReadChartSettings(SettingsPath());
+  EXPECT_EQ(written.orb, 6);
+  EXPECT_EQ(written.points, (PointSwitches{false, true, false, true, true}));
+  EXPECT_TRUE(written.pointsInPicture);
 }
 
 TEST_F(ChartSettingsDialogTest, DefaultsThenCancelLeavesTheFileAsItWas) {

@@ -246,6 +246,25 @@ TEST(CatalogueContent, EveryIdOfTheSummaryAndTheReadingIsPresent) {
     }
 }
 
+TEST(CatalogueContent, PointTextsDoNotRepeatTheFactWrittenBeforeThem) {
+  // "凯龙星在狮子座、第七宫（夫妻宫）。" stands before them: no sign or house
+  // name, no name of the point, in a text of its sign or house.
+  std::vector<std::string_view> names(kSigns.begin(), kSigns.end());
+  for (int h = 0; h < 12; ++h) {
+    // "第一宫（命宫）：…": the house's number and its name.
+    const std::string_view hint = BuiltInCatalogue().T(3950 + h);
+    const std::size_t open = hint.find("（"), close = hint.find("）");
+    names.push_back(hint.substr(0, open));
+    names.push_back(hint.substr(open + 3, close - open - 3));
+  }
+  for (std::string_view point : {"凯龙", "莉莉丝", "黑月", "福点", "宫（"}) names.push_back(point);
+  using namespace ReportIds;
+  for (int first : {kChironSign, kChironHouse, kLilithSign, kLilithHouse, kFortuneHouse})
+    for (int k = 0; k < 12; ++k)
+      for (std::string_view name : names)
+        EXPECT_FALSE(Names(BuiltInCatalogue().T(first + k), name)) << "id " << first + k << " " << name;
+}
+
 TEST(CatalogueContent, TheBuildRefusesACatalogueThatLacksAnId) {
   // Every shipped file but the one with the house rulers.
   TempFolder folder;

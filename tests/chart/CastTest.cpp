@@ -249,6 +249,29 @@ TEST_F(Cast, ATransitWithOtherSettingsLeavesTheNatalChartAsCastAndStaysConsisten
   EXPECT_GE(shown.aspects.size(), natal.aspects.size());  // a wider orb finds no fewer
 }
 
+TEST_F(Cast, ComputesThePointsTheSettingsSwitchOn) {
+  // The defaults: Chiron, Lilith and Fortune are read, the fixed picture has none.
+  ASSERT_TRUE(engine.CastNatal(SampleBirth()));
+  ASSERT_TRUE(engine.CurrentChart().points.has_value());
+  EXPECT_FALSE(engine.Settings().pointsInPicture);
+  EXPECT_NE(report.Text().find("\n凯龙与虚点：\n"), std::string::npos);
+
+  // All switched off: nothing computed, nothing read.
+  ChartSettings settings;
+  settings.points = PointSwitches{};
+  ASSERT_TRUE(engine.CastNatal(SampleBirth(), settings));
+  EXPECT_FALSE(engine.CurrentChart().points.has_value());
+  EXPECT_EQ(report.Text().find("凯龙与虚点："), std::string::npos);
+
+  // Points without a text of their own are computed for the picture only.
+  settings.points = PointSwitches{false, false, true, false, true};
+  settings.pointsInPicture = true;
+  ASSERT_TRUE(engine.CastNatal(SampleBirth(), settings));
+  ASSERT_TRUE(engine.CurrentChart().points.has_value());
+  EXPECT_TRUE(engine.Settings().pointsInPicture);
+  EXPECT_EQ(report.Text().find("凯龙与虚点："), std::string::npos);  // neither is read
+}
+
 }  // namespace
 
 namespace {

@@ -21,14 +21,14 @@
 inline const TextCatalogue& NumberedCatalogue() {
   static const std::vector<std::string> texts = [] {
     std::vector<std::string> t;
-    for (int id = 1; id <= 6999; ++id)
+    for (int id = 1; id <= 8499; ++id)
       if (IsCatalogueId(id)) t.push_back("#" + std::to_string(id) + "#");
     return t;
   }();
   static const std::vector<CatalogueEntry> entries = [] {
     std::vector<CatalogueEntry> e;
     std::size_t i = 0;
-    for (int id = 1; id <= 6999; ++id)
+    for (int id = 1; id <= 8499; ++id)
       if (IsCatalogueId(id)) e.push_back({id, texts[i++]});
     return e;
   }();

@@ -27,6 +27,38 @@ TEST(ChartSettings, AFileWithoutTheHouseKeysCastsClassicPlacidus) {
   EXPECT_EQ(none.orb, 5);
   EXPECT_EQ(none.houseMethod, HouseMethod::Classic);
   EXPECT_EQ(none.houseSystem, HouseSystem::Placidus);
+  // An older file has no point keys: Chiron, Lilith and Fortune on, the
+  // fixed picture without them.
+  for (const ChartSettings& old : {s, none}) {
+    EXPECT_EQ(old.points, (PointSwitches{true, true, false, true, false}));
+    EXPECT_FALSE(old.pointsInPicture);
+  }
+}
+
+TEST(ChartSettings, ThePointSwitchesReadAndWriteEachOnItsOwn) {
+  TempFolder folder;
+  const std::string path = folder.File("set.ini");
+  const struct {
+    const char* keys;
+    PointSwitches points;
+    bool inPicture;
+  } cases[] = {
+      {"chiron=0\nlilith=0\nfortune=0\n", {false, false, false, false, false}, false},
+      {"truenode=1\nvertex=2\npointsinpicture=1\n", {true, true, true, true, true}, true},
+      // A value that is no number reads as the default.
+      {"chiron=x\nlilith=\nfortune=0\npointsinpicture=on\n", {true, true, false, false, false}, false},
+  };
+  for (const auto& c : cases) {
+    folder.Write("set.ini", std::string("[pan]\n") + c.keys);
+    ChartSettings s = ReadChartSettings(path);
+    EXPECT_EQ(s.points, c.points) << c.keys;
+    EXPECT_EQ(s.pointsInPicture, c.inPicture) << c.keys;
+    // What is written reads back the same.
+    ASSERT_EQ(WriteChartSettings(path, s), Status());
+    s = ReadChartSettings(path);
+    EXPECT_EQ(s.points, c.points) << c.keys;
+    EXPECT_EQ(s.pointsInPicture, c.inPicture) << c.keys;
+  }
 }
 
 TEST(ChartSettings, HouseKeysThatNameNothingReadAsTheDefaults) {
@@ -88,8 +120,9 @@ TEST(ChartSettings, TheWriterCreatesAMissingFileAndReportsAFailedWrite) {
   TempFolder folder;
   ASSERT_EQ(WriteChartSettings(folder.File("set.ini"), ChartSettings{}), Status());
   const IniFile ini(folder.File("set.ini"));
-  EXPECT_EQ(ini.ReadSection("pan"), (std::vector<std::string>{"pos", "bkcolor", "line", "housemethod", "housesystem",
-                                                              "degrees", "aspectlines"}));
+  EXPECT_EQ(ini.ReadSection("pan"),
+            (std::vector<std::string>{"pos", "bkcolor", "line", "housemethod", "housesystem", "degrees", "aspectlines",
+                                      "chiron", "lilith", "truenode", "fortune", "vertex", "pointsinpicture"}));
   EXPECT_EQ(ini.ReadInteger("pan", "pos", 0), 5);
   EXPECT_EQ(ini.ReadInteger("pan", "bkcolor", 0), 0xFFFFFF);
   EXPECT_EQ(ini.ReadInteger("pan", "line", 1), 0);

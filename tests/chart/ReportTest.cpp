@@ -16,7 +16,9 @@ std::string T(int id) { return "#" + std::to_string(id) + "#"; }
 // written out by hand from the catalogue's numbering (sign texts 100 + sign,
 // moon phases 220 + day, planets in signs 1000 + 20 × body + sign, houses
 // 3000 + 100 × body + house, the notes on the Sun-sign and blood-type
-// sections 6800 and 6802), so that a wrong id in the writer shows.
+// sections 6800 and 6802, the points on by default — Chiron 8000 + sign and
+// 8020 + house, Lilith 8040 + sign and 8060 + house, Fortune 8080 + house —
+// with their notes 8100–8106), so that a wrong id in the writer shows.
 constexpr std::string_view kReportOnLunarDay17 = R"(星座分析：
 #6800#
 ★性格特征
@@ -91,7 +93,12 @@ constexpr std::string_view kReportOnLunarDay17 = R"(星座分析：
 ●天王星入#3705#
 ●海王星入#3801#
 ●冥王星入#3908#
-)";
+
+凯龙与虚点：
+#8100#
+【凯龙星】凯龙星在巨蟹座、第十一宫（福德宫），逆行。#8101##8003##8030##8106#
+【莉莉丝】莉莉丝（黑月）在天蝎座、第三宫（兄弟宫）。#8102##8047##8062#
+【福点】福点在白羊座、第八宫（疾厄宫）。#8103##8104##8087#)";
 
 class Report : public ChartTest {
  protected:
@@ -102,8 +109,11 @@ class Report : public ChartTest {
     std::string text = report.Text();
     const std::size_t at = text.find("\n\n星座分析：");
     text = at == std::string::npos ? text : text.substr(at + 2);
-    for (std::size_t note; (note = text.find("（", text.find("行星入12宫："))) != std::string::npos;)
-      text.erase(note, text.find("只作补充。）", note) + std::string("只作补充。）").size() - note);
+    const std::string noteEnd = "只作补充。）";
+    for (std::size_t end; (end = text.find(noteEnd)) != std::string::npos;) {
+      const std::size_t note = text.rfind("（", end);
+      text.erase(note, end + noteEnd.size() - note);
+    }
     return text;
   }
 
@@ -186,7 +196,7 @@ TEST_F(Report, HeadingsAreColouredAndTheCaretIsAtTheStart) {
   const Spans red = spans({"★性格特征", "★职业财富", "★婚姻爱情", "★指数分析"});
   const Spans blueBold =
       spans({"星盘概要：", "格局：", "逆行行星：", "宫主星：", "感情与关系：", "事业与方向：", "南北交点：", "月相：",
-             "星座分析：", "血型评说：", "行星与星座：", "行星相位断：", "行星入12宫："});
+             "星座分析：", "血型评说：", "行星与星座：", "行星相位断：", "行星入12宫：", "凯龙与虚点："});
   EXPECT_EQ(blueBold[0].first, 0);
   auto headingAt = [](int position, const Spans& headings) {
     for (auto [start, length] : headings)

@@ -235,6 +235,7 @@ TEST(ChartJson, FollowsItsSchemaAndTheChart) {
   struct Birth {
     BirthPanelInput input;
     std::optional<HouseSystem> system;
+    bool points = false;  // asked for, all five
   };
   BirthPanelInput beijing;
   beijing.name = "张三";
@@ -254,8 +255,8 @@ TEST(ChartJson, FollowsItsSchemaAndTheChart) {
   south.longitudeText = "-70:40";
   south.latitudeText = "-33:27";
   south.zoneIndex = 16;
-  for (const Birth& b :
-       {Birth{beijing, std::nullopt}, Birth{tromso, HouseSystem::Placidus}, Birth{south, HouseSystem::WholeSign}}) {
+  for (const Birth& b : {Birth{beijing, std::nullopt, true}, Birth{tromso, HouseSystem::Placidus},
+                         Birth{south, HouseSystem::WholeSign}}) {
     SCOPED_TRACE(b.input.longitudeText);
     BirthData birth;
     BirthEntryRefusal refusal;
@@ -265,6 +266,8 @@ TEST(ChartJson, FollowsItsSchemaAndTheChart) {
     ChartEngine engine(report, picture);
     ChartSettings settings;
     if (b.system) settings.houseSystem = *b.system;
+    settings.points.fill(b.points);
+    settings.pointsInPicture = true;
     ASSERT_TRUE(engine.CastNatal(birth, settings));
     const Chart& chart = engine.CurrentChart();
 
@@ -283,6 +286,18 @@ TEST(ChartJson, FollowsItsSchemaAndTheChart) {
     EXPECT_EQ(record.Find("aspects")->items.size(), chart.aspects.size());
     EXPECT_EQ(record.Find("houses")->Find("fallback_from")->kind,
               chart.housesFellBack ? JsonValue::Kind::String : JsonValue::Kind::Null);
+    // The points only where they were asked for.
+    const JsonValue* pointRecord = record.Find("points");
+    ASSERT_EQ(pointRecord != nullptr, b.points);
+    if (!pointRecord) continue;
+    const JsonValue& places = *pointRecord->Find("places");
+    ASSERT_EQ(places.items.size(), 5u);
+    EXPECT_EQ(places.items[0].Find("key")->text, "chiron");
+    EXPECT_NEAR(places.items[0].Find("longitude")->number, (*chart.points)[ChironPoint].longitude, 0.00005);
+    EXPECT_EQ(places.items[3].Find("house")->number, (*chart.points)[FortunePoint].house + 1);
+    EXPECT_EQ(pointRecord->Find("night_birth")->boolean, chart.points->nightBirth);
+    EXPECT_EQ(pointRecord->Find("aspects")->items.size(),
+              FindPointAspects(chart, *chart.points, chart.settings.points).size());
   }
 
   // The check itself finds what is wrong.

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "chart/ChartEngine.h"
+#include "chart/ChartPoints.h"
 #include "chart/ReportHeadings.h"
 #include "tests/cli/RunCli.h"
 #include "tests/support/BirthRefusals.h"
@@ -164,6 +165,75 @@ TEST(CastCommand, WritesTheReportAndThePicture) {
     EXPECT_GE(at, previous) << heading;
     previous = at;
   }
+}
+
+TEST(CastCommand, PointsAddTheirLinesAndTheirSectionOnlyWhenAsked) {
+  TempFolder folder;
+  const std::vector<std::string> birth = {"cast",  "--date", "1985-6-15", "--time", "8:30",
+                                          "--lon", "116:24", "--lat",     "39:54",  "--report"};
+  const CliResult plain = RunCli([&] {
+    auto a = birth;
+    a.push_back(folder.File("plain.txt"));
+    return a;
+  }());
+  const CliResult points = RunCli([&] {
+    auto a = birth;
+    a.insert(a.end(), {folder.File("points.txt"), "--points"});
+    return a;
+  }());
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  ASSERT_EQ(points.status, 0) << points.err;
+
+  // The same chart as the engine casts with its points.
+  MemoryRichText report;
+  RecordingPicture picture(kPictureWidth, kPictureHeight);
+  ChartEngine engine(report, picture);
+  ChartSettings settings;
+  settings.points = PointSwitches{true, true, true, true, true};
+  BirthData b;
+  b.name = "某人";
+  b.year = 1985, b.month = 6, b.day = 15, b.hour = 8, b.minute = 30;
+  b.longitude = static_cast<float>(116 + 24 / 60.0);
+  b.latitude = static_cast<float>(39 + 54 / 60.0);
+  ASSERT_TRUE(engine.CastNatal(b, settings));
+  const ChartPoints& expected = *engine.CurrentChart().points;
+
+  // Five body lines after the twelve, with the motion column; the points'
+  // aspects after the planets'. Taken out, the rest is the plain output.
+  const std::vector<std::string> lines = points.Lines();
+  ASSERT_GE(lines.size(), 17u);
+  for (int p = 0; p < kChartPointCount; ++p) {
+    const PointPosition& e = expected.points[p];
+    EXPECT_EQ(lines[12 + p], "body	" + std::string(ChartPointNames[p]) + "	" + Fixed4(e.longitude) + "	" +
+                                 std::string(SignNames[e.sign]) + "	" + Fixed4(e.degInSign) + "	" +
+                                 std::to_string(e.house + 1) + "	" + Fixed4(e.degInHouse) + "	" +
+                                 (e.retrograde ? "R" : "-"));
+  }
+  auto ofAPoint = [](const std::string& line) {
+    for (std::string_view name : ChartPointNames)
+      if (line.starts_with("aspect\t") && line.find("\t" + std::string(name) + "\t") != std::string::npos) return true;
+    return false;
+  };
+  std::vector<std::string> rest;
+  int pointAspects = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i >= 12 && i < 17) continue;
+    if (ofAPoint(lines[i])) {
+      ++pointAspects;
+      continue;
+    }
+    EXPECT_EQ(pointAspects, 0) << "a planet's line after a point's aspect: " << lines[i];
+    rest.push_back(lines[i]);
+  }
+  EXPECT_EQ(pointAspects,
+            static_cast<int>(FindPointAspects(engine.CurrentChart(), expected, engine.Settings().points).size()));
+  EXPECT_EQ(rest, plain.Lines());
+
+  // The report reads its points after the houses only with --points.
+  EXPECT_EQ(folder.Read("plain.txt").find("凯龙与虚点："), std::string::npos);
+  const std::string withPoints = folder.Read("points.txt");
+  EXPECT_GT(withPoints.find("\n凯龙与虚点：\n"), withPoints.find("行星入12宫："));
+  EXPECT_EQ(withPoints.substr(0, withPoints.find("\n凯龙与虚点：")) + "\n", folder.Read("plain.txt"));
 }
 
 // The sample birth as sidero-cli's options.

@@ -29,12 +29,13 @@ TEST(TextCatalogue, ParsesEntriesAfterHeader) {
 
 TEST(TextCatalogue, RefusesMalformedLinesAndIdsOutsideTheRanges) {
   for (const char* source : {"@12a\nx\n", "@\nx\n", "@0\nx\n", "@83\nx\n", "@99\nx\n", "@3962\nx\n", "@4999\nx\n",
-                             "@8000\nx\n", "@30000\nx\n", "% 健谈\n@1\nx\n"}) {
+                             "@8500\nx\n", "@30000\nx\n", "% 健谈\n@1\nx\n"}) {
     std::string error;
     Parse(source, &error);
     EXPECT_NE(error.find("t.txt:1"), std::string::npos) << source << " → " << error;
   }
-  for (int id : {1, 82, 100, 3961, 5000, 5999, 6000, 6999, 7000, 7999}) EXPECT_TRUE(IsCatalogueId(id)) << id;
+  for (int id : {1, 82, 100, 3961, 5000, 5999, 6000, 6999, 7000, 7999, 8000, 8499})
+    EXPECT_TRUE(IsCatalogueId(id)) << id;
 }
 
 TEST(TextCatalogue, TraitLinesAreNotText) {
