@@ -38,6 +38,15 @@ void LaySource(const TempFolder& source) {
   source.Write("notes.txt", "x");
 }
 
+// An import of a source laid by LaySource into `data`, `failures` steps in a
+// row failing from step `steps` on.
+StoreTransfer::Outcome ImportWithFaults(const TempFolder& data, int steps, int failures) {
+  TempFolder source;
+  LaySource(source);
+  const ScopedStoreFaults faults(steps, failures);
+  return StoreTransfer::Import(source.Path(), data.Path());
+}
+
 }  // namespace
 
 TEST(StoreTransfer, AnImportRefusedForItsSourceLeavesTheStoreAsItWas) {
@@ -116,15 +125,11 @@ TEST(StoreTransfer, AnImportCopiesTheIndexAndItsFilesAndKeepsTheOldStoreInABacku
 TEST(StoreTransfer, AnImportStoppedAtAnyStepLeavesTheStoreAsItWas) {
   for (int steps = 0;; ++steps) {
     SCOPED_TRACE(steps);
-    TempFolder data, source;
+    TempFolder data;
     LayCurrentStore(data);
-    LaySource(source);
     const auto before = Snapshot(data);
-    StoreTransfer::Outcome out;
-    {
-      const ScopedStoreFaults faults(steps, 1);  // one step fails; the undo goes through the steps after it
-      out = StoreTransfer::Import(source.Path(), data.Path());
-    }
+    const StoreTransfer::Outcome out =
+        ImportWithFaults(data, steps, 1);  // one step fails; the undo goes through the steps after it
     if (out.ok) {
       EXPECT_GT(steps, 10);  // the failures were really tried at every step
       break;
@@ -143,15 +148,10 @@ TEST(StoreTransfer, AnImportWhoseUndoFailsLosesNoFileAndSaysWhereTheyAre) {
   bool undoFailed = false;
   for (int steps = 0; steps < 40; ++steps) {
     SCOPED_TRACE(steps);
-    TempFolder data, source;
+    TempFolder data;
     LayCurrentStore(data);
-    LaySource(source);
     const auto before = Snapshot(data);
-    StoreTransfer::Outcome out;
-    {
-      const ScopedStoreFaults faults(steps, 2);
-      out = StoreTransfer::Import(source.Path(), data.Path());
-    }
+    const StoreTransfer::Outcome out = ImportWithFaults(data, steps, 2);
     if (out.ok) break;
     const std::size_t at = out.message.text.find("已移出的文件在“");
     if (at == std::string::npos) {
