@@ -168,7 +168,7 @@ bool CalendarPicture::event(QEvent* event) {
 
 // The year field.
 
-CalendarYearField::CalendarYearField(QWidget* parent) : QAbstractSpinBox(parent) {
+CalendarYearField::CalendarYearField(QWidget* parent) : YearSpinBox(parent) {
   lineEdit()->setMaxLength(4);
   setKeyboardTracking(true);
   connect(lineEdit(), &QLineEdit::textEdited, this, &CalendarYearField::edited);
@@ -208,14 +208,6 @@ void CalendarYearField::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QAbstractSpinBox::keyPressEvent(event);
-}
-
-QSize CalendarYearField::sizeHint() const {
-  ensurePolished();
-  QStyleOptionSpinBox option;
-  initStyleOption(&option);
-  const QSize text(fontMetrics().horizontalAdvance(QStringLiteral("20500")) + 4, lineEdit()->sizeHint().height());
-  return style()->sizeFromContents(QStyle::CT_SpinBox, &option, text, this);
 }
 
 // The window.

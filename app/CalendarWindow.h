@@ -10,12 +10,12 @@
 // festival.
 #pragma once
 
-#include <QAbstractSpinBox>
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <optional>
 
+#include "app/WidgetKit.h"
 #include "calendar/PerpetualCalendar.h"
 #include "platform/qt/QtCanvas.h"
 
@@ -108,7 +108,7 @@ class CalendarPicture : public QWidget {
 
 // The year field: typed text, Enter, and arrows that step the calendar's
 // year position (not the typed text) within 1900–2050.
-class CalendarYearField : public QAbstractSpinBox {
+class CalendarYearField : public YearSpinBox {
   Q_OBJECT
 
  public:
@@ -121,8 +121,6 @@ class CalendarYearField : public QAbstractSpinBox {
 
   void stepBy(int steps) override;
   QValidator::State validate(QString& input, int& pos) const override;
-  QSize sizeHint() const override;
-  QSize minimumSizeHint() const override { return sizeHint(); }
 
  signals:
   void stepped(int steps);

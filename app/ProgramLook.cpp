@@ -7,6 +7,7 @@
 #include <QTranslator>
 #include <QtMath>
 
+#include "app/WidgetKit.h"
 #include "platform/Canvas.h"
 #include "platform/qt/QtCanvas.h"
 
@@ -36,9 +37,7 @@ void ApplyProgramLook() {
 QPixmap ProgramLogo(int size, qreal devicePixelRatio) {
   // A small horoscope wheel: the sign ring with its twelve divisions around
   // a red sun.
-  QPixmap pixmap(qCeil(size * devicePixelRatio), qCeil(size * devicePixelRatio));
-  pixmap.setDevicePixelRatio(devicePixelRatio);
-  pixmap.fill(Qt::transparent);
+  QPixmap pixmap = BlankPixmap(size, devicePixelRatio);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
   const QPointF c(size / 2.0, size / 2.0);

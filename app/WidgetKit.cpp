@@ -1,15 +1,23 @@
 #include "app/WidgetKit.h"
 
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QtMath>
 
 #include "platform/Gbk.h"
 
-QIcon ClockIcon(qreal ratio, int size) {
-  QPixmap pixmap(qCeil(size * ratio), qCeil(size * ratio));
-  pixmap.setDevicePixelRatio(ratio);
+QPixmap BlankPixmap(int size, qreal devicePixelRatio) {
+  QPixmap pixmap(qCeil(size * devicePixelRatio), qCeil(size * devicePixelRatio));
+  pixmap.setDevicePixelRatio(devicePixelRatio);
   pixmap.fill(Qt::transparent);
+  return pixmap;
+}
+
+QIcon ClockIcon(qreal ratio, int size) {
+  QPixmap pixmap = BlankPixmap(size, ratio);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(QColor(0x1F, 0x3A, 0x93), 1.3));
@@ -23,4 +31,12 @@ QIcon ClockIcon(qreal ratio, int size) {
 QValidator::State GbkLengthValidator::validate(QString& input, int&) const {
   const std::optional<std::size_t> n = Gbk::ByteLength(S(input));
   return !n || *n <= bytes_ ? Acceptable : Invalid;
+}
+
+QSize YearSpinBox::sizeHint() const {
+  ensurePolished();
+  QStyleOptionSpinBox option;
+  initStyleOption(&option);
+  const QSize text(fontMetrics().horizontalAdvance(QStringLiteral("20500")) + 4, lineEdit()->sizeHint().height());
+  return style()->sizeFromContents(QStyle::CT_SpinBox, &option, text, this);
 }

@@ -8,7 +8,7 @@
 #include "platform/NumberText.h"
 
 YearField::YearField(int firstYear, int lastYear, QWidget* parent)
-    : QAbstractSpinBox(parent), firstYear_(firstYear), lastYear_(lastYear), lastGoodYear_(firstYear) {
+    : YearSpinBox(parent), firstYear_(firstYear), lastYear_(lastYear), lastGoodYear_(firstYear) {
   lineEdit()->setMaxLength(4);
   setKeyboardTracking(true);
   setAccelerated(true);
@@ -51,14 +51,3 @@ QValidator::State YearField::validate(QString&, int&) const {
   // Any text: the cast refuses what is no year, with its message.
   return QValidator::Acceptable;
 }
-
-QSize YearField::sizeHint() const {
-  ensurePolished();
-  const QFontMetrics fm(font());
-  QStyleOptionSpinBox option;
-  initStyleOption(&option);
-  const QSize text(fm.horizontalAdvance(QStringLiteral("20500")) + 4, lineEdit()->sizeHint().height());
-  return style()->sizeFromContents(QStyle::CT_SpinBox, &option, text, this);
-}
-
-QSize YearField::minimumSizeHint() const { return sizeHint(); }

@@ -7,10 +7,11 @@
 // step from the last year the field held.
 #pragma once
 
-#include <QAbstractSpinBox>
 #include <optional>
 
-class YearField : public QAbstractSpinBox {
+#include "app/WidgetKit.h"
+
+class YearField : public YearSpinBox {
   Q_OBJECT
 
  public:
@@ -24,8 +25,6 @@ class YearField : public QAbstractSpinBox {
 
   void stepBy(int steps) override;
   QValidator::State validate(QString& input, int& pos) const override;
-  QSize sizeHint() const override;
-  QSize minimumSizeHint() const override;
 
  signals:
   void textEdited();

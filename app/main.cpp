@@ -5,6 +5,9 @@
 
 #include "app/MainWindow.h"
 #include "app/ProgramLook.h"
+#include "platform/qt/QtClipboard.h"
+#include "platform/qt/QtPrinter.h"
+#include "platform/qt/QtShell.h"
 #include "platform/qt/QtTimeZoneRules.h"
 #include "platform/qt/QtUserDialogs.h"
 
@@ -34,8 +37,12 @@ int main(int argc, char** argv) {
   ApplyProgramLook();
   QtUserDialogs dialogs;
   QtTimeZoneRules zoneRules;
-  MainWindow window(dialogs, zoneRules);
+  QtShell shell;
+  QtClipboard clipboard;
+  QtPrinter printer;
+  MainWindow window(DesktopPorts{dialogs, zoneRules, shell, clipboard, printer});
   dialogs.SetOwner(&window);
+  printer.SetOwner(&window);
   window.Open();
   return app.exec();
 }

@@ -10,6 +10,7 @@
 #include "calendar/MonthGridDrawing.h"
 #include "calendar/PerpetualCalendar.h"
 #include "platform/qt/QtCanvas.h"
+#include "tests/support/RecordingCanvas.h"
 
 namespace {
 

@@ -11,30 +11,23 @@
 #include <memory>
 
 #include "app/BirthPanel.h"
+#include "app/CaseTreeCommands.h"
+#include "app/ChartCommands.h"
 #include "app/MainWindow.h"
-#include "app/ProgramLook.h"
-#include "app/YearField.h"
-#include "platform/ProgramFolder.h"
-#include "platform/ScriptedDialogs.h"
 #include "platform/qt/QtTimeZoneRules.h"
 #include "store/CaseStore.h"
 #include "store/StoreFiles.h"
+#include "tests/support/RecordingClipboard.h"
+#include "tests/support/RecordingPrinter.h"
+#include "tests/support/RecordingShell.h"
+#include "tests/support/ScopedGlobals.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WindowParts.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-void StartApplication() {
-  static bool started = false;
-  if (started) return;
-  static int argc = 1;
-  static char name[] = "bench_case_tree";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  new QApplication(argc, argv);
-  ApplyProgramLook();
-  started = true;
-}
 
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -43,17 +36,11 @@ std::string ReadAll(const std::string& path) {
 
 void WriteAll(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
+// A temporary folder for the benchmarks' stores, gone when the process ends.
 const fs::path& BenchFolder() {
-  static const fs::path folder = [] {
-    fs::path f = fs::temp_directory_path() / "sidero-bench-case-tree";
-    fs::remove_all(f);
-    std::atexit([] {
-      std::error_code ec;
-      fs::remove_all(fs::temp_directory_path() / "sidero-bench-case-tree", ec);
-    });
-    return f;
-  }();
-  return folder;
+  static const TempFolder folder;
+  static const fs::path path = folder.Path();
+  return path;
 }
 
 // A full data file: 300 cases in ten categories of two Chinese characters,
@@ -66,9 +53,8 @@ const std::string& FullDataFile() {
     CaseRecord r;
     r.year = 1985, r.month = 6, r.day = 15, r.hour = 8, r.minute = 30, r.male = true;
     r.longitude = 116.4f, r.latitude = 39.9f, r.zone = 8, r.note = "备注:";
-    int file = 0;
-    for (int c = 0; c < 10; ++c) store.AddCategory("类别" + std::to_string(c));
-    for (int i = 0; i < 300; ++i) store.AddCase("类别" + std::to_string(i % 10), "人" + std::to_string(i), r, file);
+    for (int c = 0; c < 10; ++c) (void)store.AddCategory(0, "类别" + std::to_string(c));
+    for (int i = 0; i < 300; ++i) (void)store.AddCase(0, "类别" + std::to_string(i % 10), "人" + std::to_string(i), r);
     return ReadAll(dir + "ming0.dat");
   }();
   return bytes;
@@ -90,20 +76,24 @@ std::string ProgramWith(const std::string& name, int files, const std::string& d
 struct Window {
   ScriptedDialogs dialogs;
   QtTimeZoneRules zones;
+  RecordingShell shell;
+  RecordingClipboard clipboard;
+  RecordingPrinter printer;
+  ScopedProgramFolder folder;
   std::unique_ptr<MainWindow> window;
 
-  explicit Window(const std::string& program) {
-    StartApplication();
-    ProgramFolder::SetForTesting(program);
-    window = std::make_unique<MainWindow>(dialogs, zones);
+  explicit Window(const std::string& program) : folder(program) {
+    WindowApplication();
+    window = std::make_unique<MainWindow>(DesktopPorts{dialogs, zones, shell, clipboard, printer});
     window->Open();
   }
+  WindowParts Parts() const { return WindowParts(*window); }
 };
 
 void BM_BuildTreeFor10FullFiles(benchmark::State& state) {
   Window w(ProgramWith("ten", 10, FullDataFile()));
   for (auto _ : state) {
-    w.window->BuildCaseTree();
+    w.Parts().Cases().BuildCaseTree();
     QApplication::processEvents();
   }
 }
@@ -116,21 +106,23 @@ void BM_SaveIntoA299CaseFile(benchmark::State& state) {
   StoreFiles::PutI16(data, StoreFiles::kCaseCountOffset, 298);
   const std::string program = ProgramWith("save", 1, data);
   Window w(program);
-  w.window->Panel()->nameEdit->setText(QString::fromUtf8("新人"));
-  w.window->CastChart();
-  if (!w.window->ChartCast()) state.SkipWithError("cast refused");
+  w.Parts().Panel()->nameEdit->setText(QString::fromUtf8("新人"));
+  w.Parts().Chart().CastChart();
+  if (!w.Parts().Chart().LastCastSucceeded()) state.SkipWithError("cast refused");
+  CaseTreeCommands& cases = w.Parts().Cases();
+  CaseStore store(program + "skydat/");
   for (auto _ : state) {
     // Back to 299 cases through the store, whose writes reach the disk before
     // the timing resumes.
     state.PauseTiming();
-    w.window->Store()->DeleteCase("类别3", "新人");
-    w.window->ShowFileCases();
+    (void)store.DeleteCase(0, "类别3", "新人");
+    cases.ShowFileCases();
     QApplication::processEvents();
     state.ResumeTiming();
-    w.window->StoreChartAsCase("类别3", "备注:");
+    cases.StoreChartAsCase("类别3", "备注:");
     QApplication::processEvents();
   }
-  if (!w.window->Store()->CaseExists("类别3", "新人")) state.SkipWithError("not saved");
+  if (!store.CaseExists(0, "类别3", "新人")) state.SkipWithError("not saved");
 }
 BENCHMARK(BM_SaveIntoA299CaseFile)->Unit(benchmark::kMillisecond);
 

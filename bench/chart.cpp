@@ -7,29 +7,23 @@
 #include "chart/ChartPoints.h"
 #include "platform/RichText.h"
 #include "platform/qt/QtCanvas.h"
+#include "tests/support/RecordingCanvas.h"
+#include "tests/support/SampleBirth.h"
 
 namespace {
 
-BirthData Birth() {
-  BirthData b;
-  b.name = "某人";
-  b.year = 1990;
-  b.month = 5;
-  b.day = 1;
-  b.hour = 23;
-  b.minute = 15;
-  b.zone = 8;
-  b.longitude = 116.38f;
-  b.latitude = 39.9f;
-  b.bloodType = 3;
-  return b;
+// Placidus cusps to convergence at the sidereal time of the moment.
+ChartSettings ExactHouses() {
+  ChartSettings settings;
+  settings.houseMethod = HouseMethod::Exact;
+  return settings;
 }
 
 void BM_NatalCast(benchmark::State& state) {
   QtPicture picture(kPictureWidth, kPictureHeight);
   MemoryRichText report;
   ChartEngine engine(report, picture);
-  const BirthData birth = Birth();
+  const BirthData birth = SampleBirth();
   for (auto _ : state) {
     if (!engine.CastNatal(birth)) state.SkipWithError("cast refused");
     benchmark::DoNotOptimize(report.Length());
@@ -43,10 +37,9 @@ void BM_NatalCastExact(benchmark::State& state) {
   QtPicture picture(kPictureWidth, kPictureHeight);
   MemoryRichText report;
   ChartEngine engine(report, picture);
-  engine.OverrideHouses(HouseMethod::Exact, HouseSystem::Placidus);
-  const BirthData birth = Birth();
+  const BirthData birth = SampleBirth();
   for (auto _ : state) {
-    if (!engine.CastNatal(birth)) state.SkipWithError("cast refused");
+    if (!engine.CastNatal(birth, ExactHouses())) state.SkipWithError("cast refused");
     benchmark::DoNotOptimize(report.Length());
   }
 }
@@ -56,9 +49,9 @@ BENCHMARK(BM_NatalCastExact)->Unit(benchmark::kMillisecond);
 // already computed: classic Placidus, then exact houses of each system.
 void BM_ComputeChart(benchmark::State& state) {
   const ChineseCalendar calendar;
-  BirthTimes times;
-  std::string error;
-  if (!PrepareBirthTime(Birth(), calendar, times, error)) state.SkipWithError("birth refused");
+  const Result<BirthTimes> prepared = PrepareBirthTime(SampleBirth(), calendar);
+  if (!prepared) state.SkipWithError("birth refused");
+  const BirthTimes times = prepared ? *prepared : BirthTimes{};
   const std::array<double, kBodyCount> longitudes = EphemerisPositions(times.referenceTime);
   ChartSettings settings;
   if (state.range(0) >= 0) {
@@ -73,7 +66,7 @@ void BM_TransitCast(benchmark::State& state) {
   QtPicture picture(kPictureWidth, kPictureHeight);
   MemoryRichText report;
   ChartEngine engine(report, picture);
-  if (!engine.CastNatal(Birth())) state.SkipWithError("cast refused");
+  if (!engine.CastNatal(SampleBirth())) state.SkipWithError("cast refused");
   const TransitTime moment{2024, 6, 1, 12, 0, 8};
   for (auto _ : state) {
     if (!engine.CastTransit(moment)) state.SkipWithError("transit refused");
@@ -87,7 +80,7 @@ void BM_NatalCastRecorded(benchmark::State& state) {
   RecordingPicture picture(kPictureWidth, kPictureHeight);
   MemoryRichText report;
   ChartEngine engine(report, picture);
-  const BirthData birth = Birth();
+  const BirthData birth = SampleBirth();
   for (auto _ : state) {
     picture.Recording().Clear();
     if (!engine.CastNatal(birth)) state.SkipWithError("cast refused");
@@ -101,14 +94,13 @@ void CastRecordedExact(benchmark::State& state, bool withPoints) {
   RecordingPicture picture(kPictureWidth, kPictureHeight);
   MemoryRichText report;
   ChartEngine engine(report, picture);
-  engine.OverrideHouses(HouseMethod::Exact, HouseSystem::Placidus);
-  PointSwitches points{};
-  points.fill(withPoints);
-  engine.OverridePoints(points);
-  const BirthData birth = Birth();
+  ChartSettings settings = ExactHouses();
+  settings.points.fill(withPoints);
+  settings.pointsInPicture = true;
+  const BirthData birth = SampleBirth();
   for (auto _ : state) {
     picture.Recording().Clear();
-    if (!engine.CastNatal(birth)) state.SkipWithError("cast refused");
+    if (!engine.CastNatal(birth, settings)) state.SkipWithError("cast refused");
   }
 }
 
@@ -123,7 +115,7 @@ void BM_HoverHint(benchmark::State& state) {
   RecordingPicture picture(kPictureWidth, kPictureHeight);
   MemoryRichText report;
   ChartEngine engine(report, picture);
-  if (!engine.CastNatal(Birth())) state.SkipWithError("cast refused");
+  if (!engine.CastNatal(SampleBirth())) state.SkipWithError("cast refused");
   int x = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(engine.HoverHint(40 + x, 187));
@@ -139,7 +131,7 @@ void BM_ChartPoints(benchmark::State& state) {
   RecordingPicture picture(kPictureWidth, kPictureHeight);
   MemoryRichText report;
   ChartEngine engine(report, picture);
-  if (!engine.CastNatal(Birth())) state.SkipWithError("cast refused");
+  if (!engine.CastNatal(SampleBirth())) state.SkipWithError("cast refused");
   for (auto _ : state) benchmark::DoNotOptimize(ComputeChartPoints(engine.CurrentChart()));
 }
 BENCHMARK(BM_ChartPoints)->Unit(benchmark::kMicrosecond);

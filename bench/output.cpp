@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QTextDocument>
+#include <cstdlib>
 
 #include "chart/ChartEngine.h"
 #include "chart/ReportDocument.h"
@@ -14,17 +15,15 @@
 #include "platform/qt/QtPng.h"
 #include "platform/qt/QtRtf.h"
 #include "platform/qt/QtVectorPicture.h"
+#include "tests/support/RecordingCanvas.h"
+#include "tests/support/SampleBirth.h"
 
 namespace {
 
 // A cast with the program's ephemeris and catalogue; the report is ~30 KB.
 struct Cast {
   Cast() : picture(kPictureWidth, kPictureHeight), engine(report, picture) {
-    BirthData b;
-    b.name = "某人";
-    b.year = 1990, b.month = 5, b.day = 1, b.hour = 23, b.minute = 15, b.zone = 8;
-    b.longitude = 116.38f, b.latitude = 39.9f;
-    engine.CastNatal(b);
+    if (!engine.CastNatal(SampleBirth())) std::abort();
   }
   MemoryRichText report;
   RecordingPicture picture;

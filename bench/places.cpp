@@ -32,7 +32,7 @@ void BM_ReadCitiesOfAProvince(benchmark::State& state) {
     return;
   }
   const std::string path = tmpl + "/dili.ini";
-  FileIo::WriteAtomically(path, PlaceFile(static_cast<int>(state.range(0))));
+  (void)FileIo::WriteAtomically(path, PlaceFile(static_cast<int>(state.range(0))));
   PlaceTable table(path);
   std::vector<City> cities;
   for (auto _ : state) {

@@ -4,29 +4,25 @@
 // whole text with its reading and bridges.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include "chart/ChartEngine.h"
 #include "chart/ChartFacts.h"
 #include "chart/ChartSummary.h"
 #include "chart/Report.h"
 #include "platform/RichText.h"
 #include "platform/TextCatalogue.h"
+#include "tests/support/RecordingCanvas.h"
+#include "tests/support/SampleBirth.h"
 
 namespace {
 
 const Chart& SampleChart() {
   static const Chart chart = [] {
-    BirthData b;
-    b.year = 1990;
-    b.month = 5;
-    b.day = 1;
-    b.hour = 23;
-    b.minute = 15;
-    b.longitude = 116.38f;
-    b.latitude = 39.9f;
     RecordingPicture picture(kPictureWidth, kPictureHeight);
     MemoryRichText pane;
     ChartEngine engine(pane, picture);
-    engine.CastNatal(b);
+    if (!engine.CastNatal(SampleBirth())) std::abort();
     return engine.CurrentChart();
   }();
   return chart;

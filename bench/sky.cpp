@@ -10,6 +10,7 @@
 #include "sky/RiseSet.h"
 #include "sky/SkyRenderer.h"
 #include "sky/SkyTime.h"
+#include "tests/support/RecordingCanvas.h"
 
 // The star table compiled into sidero_sky.
 std::string_view StarTableText();

@@ -38,12 +38,10 @@ class StoreFolder {
       r.category = "k" + std::to_string(i % categories);
       r.name = "case" + std::to_string(i);
       r.note = std::string(400, 'n');
-      std::string bytes;
-      r.ToBytes(bytes);
-      data += bytes;
+      data += r.ToBytes().Value();
     }
-    FileIo::WriteAtomically(path_ + "ming.ind", index);
-    FileIo::WriteAtomically(path_ + "ming0.dat", data);
+    (void)FileIo::WriteAtomically(path_ + "ming.ind", index);
+    (void)FileIo::WriteAtomically(path_ + "ming0.dat", data);
   }
 
  private:
@@ -54,7 +52,7 @@ void BM_FindLastCaseOfAFullFile(benchmark::State& state) {
   StoreFolder folder;
   folder.Lay(300);
   CaseStore db(folder.Path());
-  for (auto _ : state) benchmark::DoNotOptimize(db.FindCase("k0", "case299"));
+  for (auto _ : state) benchmark::DoNotOptimize(db.CaseExists(0, "k0", "case299"));
 }
 BENCHMARK(BM_FindLastCaseOfAFullFile)->Unit(benchmark::kMicrosecond);
 
@@ -62,8 +60,7 @@ void BM_ListCasesOfAFullFile(benchmark::State& state) {
   StoreFolder folder;
   folder.Lay(300, 30);
   CaseStore db(folder.Path());
-  std::vector<std::string> categories, texts;
-  for (auto _ : state) benchmark::DoNotOptimize(db.ListCases(categories, texts));
+  for (auto _ : state) benchmark::DoNotOptimize(db.ListCaseCategories(0));
 }
 BENCHMARK(BM_ListCasesOfAFullFile)->Unit(benchmark::kMicrosecond);
 
@@ -74,9 +71,8 @@ void BM_AddTheLastCaseOfAFile(benchmark::State& state) {
     folder.Lay(299);
     CaseStore db(folder.Path());
     CaseRecord r;
-    int file = 0;
     state.ResumeTiming();
-    if (db.AddCase("k0", "new", r, file) != CaseStore::AddResult::Added) state.SkipWithError("add failed");
+    if (!db.AddCase(0, "k0", "new", r).status) state.SkipWithError("add failed");
   }
 }
 BENCHMARK(BM_AddTheLastCaseOfAFile)->Unit(benchmark::kMicrosecond);
@@ -88,9 +84,8 @@ void BM_AddToAFullFile(benchmark::State& state) {
     folder.Lay(300);
     CaseStore db(folder.Path());
     CaseRecord r;
-    int file = 0;
     state.ResumeTiming();
-    if (db.AddCase("k0", "new", r, file) != CaseStore::AddResult::AddedToNewFile) state.SkipWithError("add failed");
+    if (!db.AddCase(0, "k0", "new", r).newFile) state.SkipWithError("add failed");
   }
 }
 BENCHMARK(BM_AddToAFullFile)->Unit(benchmark::kMicrosecond);
@@ -102,7 +97,7 @@ void BM_DeleteFirstCaseOfAFullFile(benchmark::State& state) {
     folder.Lay(300);
     CaseStore db(folder.Path());
     state.ResumeTiming();
-    if (!db.DeleteCase("k0", "case0")) state.SkipWithError("delete failed");
+    if (!db.DeleteCase(0, "k0", "case0")) state.SkipWithError("delete failed");
   }
 }
 BENCHMARK(BM_DeleteFirstCaseOfAFullFile)->Unit(benchmark::kMicrosecond);
@@ -114,7 +109,7 @@ void BM_DeleteACategoryOfAFullFile(benchmark::State& state) {
     folder.Lay(300, 2);
     CaseStore db(folder.Path());
     state.ResumeTiming();
-    if (!db.DeleteCategory("k0")) state.SkipWithError("delete failed");
+    if (!db.DeleteCategory(0, "k0")) state.SkipWithError("delete failed");
   }
 }
 BENCHMARK(BM_DeleteACategoryOfAFullFile)->Unit(benchmark::kMicrosecond);

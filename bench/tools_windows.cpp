@@ -12,42 +12,29 @@
 #include <filesystem>
 
 #include "app/CalendarWindow.h"
-#include "app/ProgramLook.h"
 #include "app/ShippedData.h"
 #include "app/dialogs/PlaceEditorDialog.h"
-#include "platform/Clock.h"
 #include "platform/FileIo.h"
-#include "platform/ScriptedDialogs.h"
+#include "tests/support/ScopedGlobals.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WindowParts.h"
 
 namespace {
 
-// The application lives until the process ends.
+// The application with the program's look and a clock fixed at 2000-01-01
+// 08:30, both until the process ends.
 void StartApplication() {
-  static bool started = false;
-  if (started) return;
-  static int argc = 1;
-  static char name[] = "bench_tools_windows";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  new QApplication(argc, argv);
-  ApplyProgramLook();
-  LocalDateTime now;
-  now.year = 2000, now.month = 1, now.day = 1, now.hour = 8, now.minute = 30;
-  Clock::Set(now);
-  started = true;
+  WindowApplication();
+  static const ScopedClock clock(FixedMoment(2000, 1, 1, 8, 30));
 }
 
 // The shipped place table in a folder of its own.
 const std::string& ShippedTable() {
+  static const TempFolder folder;
   static const std::string path = [] {
-    const auto folder = std::filesystem::temp_directory_path() / "sidero-bench-tools";
-    std::filesystem::create_directories(folder);
-    const std::string file = (folder / "dili.ini").string();
-    FileIo::WriteAtomically(file, ShippedPlaceTable());
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(std::filesystem::temp_directory_path() / "sidero-bench-tools", ec);
-    });
+    const std::string file = folder.File("dili.ini");
+    (void)FileIo::WriteAtomically(file, ShippedPlaceTable());
     return file;
   }();
   return path;

@@ -4,9 +4,12 @@
 // as a maximised window on a screen at 200 % draws it.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include "chart/ChartEngine.h"
 #include "platform/RichText.h"
 #include "platform/qt/QtCanvas.h"
+#include "tests/support/RecordingCanvas.h"
 
 namespace {
 
@@ -17,9 +20,9 @@ struct Stellium {
     b.name = "某人";
     b.year = 1962, b.month = 2, b.day = 5, b.hour = 8, b.minute = 0, b.zone = 8;
     b.longitude = 116.4f, b.latitude = 39.9f;
-    engine.CastNatal(b);
+    if (!engine.CastNatal(b)) std::abort();
     natal = engine.CurrentChart();
-    engine.CastTransit(TransitTime{1962, 2, 5, 20, 0, 8});
+    if (!engine.CastTransit(TransitTime{1962, 2, 5, 20, 0, 8})) std::abort();
     transit = *engine.CurrentTransit();
   }
   MemoryRichText report;

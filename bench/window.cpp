@@ -14,47 +14,31 @@
 #include <memory>
 
 #include "app/BirthPanel.h"
+#include "app/ChartCommands.h"
 #include "app/MainWindow.h"
-#include "app/ProgramLook.h"
 #include "app/ReportPane.h"
 #include "app/WheelView.h"
 #include "app/YearField.h"
-#include "platform/Clock.h"
-#include "platform/ProgramFolder.h"
-#include "platform/ScriptedDialogs.h"
 #include "platform/qt/QtTimeZoneRules.h"
 #include "store/CaseStore.h"
+#include "tests/support/RecordingClipboard.h"
+#include "tests/support/RecordingPrinter.h"
+#include "tests/support/RecordingShell.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TemporaryProgramFolder.h"
+#include "tests/support/WindowParts.h"
 
 namespace {
 
 using Clock_ = std::chrono::steady_clock;
 
-// The application lives until the process ends (it is never destroyed: the
-// toolkit's own globals may be gone by then).
-bool& Started() {
-  static bool started = false;
-  return started;
-}
-
-void StartApplication() {
-  if (Started()) return;
-  static int argc = 1;
-  static char name[] = "bench_window";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  new QApplication(argc, argv);
-  ApplyProgramLook();
-  Started() = true;
-}
-
 // A program folder whose data folder holds one full data file: 300 cases in
 // ten categories.
-const std::string& ProgramWith300Cases() {
-  static const std::string folder = [] {
-    const std::string f = (std::filesystem::temp_directory_path() / "sidero-bench-window/").string();
-    std::filesystem::remove_all(f);
-    std::filesystem::create_directories(f + "skydat");
-    CaseStore store(f + "skydat/");
+// It is made once and names the program's folder until the process ends.
+const TemporaryProgramFolder& ProgramWith300Cases() {
+  static const TemporaryProgramFolder program;
+  static const bool filled = [] {
+    CaseStore store(program.DataPath());
     CaseRecord r;
     r.year = 1985;
     r.month = 6;
@@ -65,16 +49,12 @@ const std::string& ProgramWith300Cases() {
     r.longitude = 116.4f;
     r.latitude = 39.9f;
     r.zone = 8;
-    int file = 0;
-    for (int c = 0; c < 10; ++c) store.AddCategory("类别" + std::to_string(c));
-    for (int i = 0; i < 300; ++i) store.AddCase("类别" + std::to_string(i % 10), "人" + std::to_string(i), r, file);
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(std::filesystem::temp_directory_path() / "sidero-bench-window", ec);
-    });
-    return f;
+    for (int c = 0; c < 10; ++c) (void)store.AddCategory(0, "类别" + std::to_string(c));
+    for (int i = 0; i < 300; ++i) (void)store.AddCase(0, "类别" + std::to_string(i % 10), "人" + std::to_string(i), r);
+    return true;
   }();
-  return folder;
+  (void)filled;
+  return program;
 }
 
 // Counts paint events of one widget.
@@ -99,16 +79,20 @@ void WaitForPaint(const PaintCounter& counter, int seen) {
 struct OpenWindow {
   ScriptedDialogs dialogs;
   QtTimeZoneRules zones;
+  RecordingShell shell;
+  RecordingClipboard clipboard;
+  RecordingPrinter printer;
   std::unique_ptr<MainWindow> window;
   std::unique_ptr<PaintCounter> wheelPaints;
 
   void Open() {
-    ProgramFolder::SetForTesting(ProgramWith300Cases());
-    window = std::make_unique<MainWindow>(dialogs, zones);
-    wheelPaints = std::make_unique<PaintCounter>(window->Wheel());
+    ProgramWith300Cases();
+    window = std::make_unique<MainWindow>(DesktopPorts{dialogs, zones, shell, clipboard, printer});
+    wheelPaints = std::make_unique<PaintCounter>(Parts().Wheel());
     window->Open();
     WaitForPaint(*wheelPaints, 0);
   }
+  WindowParts Parts() const { return WindowParts(*window); }
 };
 
 // The first window of the process: the toolkit, its fonts, the window.
@@ -116,22 +100,22 @@ void BM_FirstStartToPaintedWindow(benchmark::State& state) {
   ProgramWith300Cases();
   for (auto _ : state) {
     const auto start = Clock_::now();
-    StartApplication();
+    WindowApplication();
     OpenWindow w;
     w.Open();
     state.SetIterationTime(std::chrono::duration<double>(Clock_::now() - start).count());
-    benchmark::DoNotOptimize(w.window->Store());
+    benchmark::DoNotOptimize(w.window.get());
   }
 }
 BENCHMARK(BM_FirstStartToPaintedWindow)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Every later start: the window, its lists, its settings and store, painted.
 void BM_StartToPaintedWindow(benchmark::State& state) {
-  StartApplication();
+  WindowApplication();
   for (auto _ : state) {
     OpenWindow w;
     w.Open();
-    benchmark::DoNotOptimize(w.window->Store());
+    benchmark::DoNotOptimize(w.window.get());
     state.PauseTiming();
     w.window.reset();
     state.ResumeTiming();
@@ -142,35 +126,35 @@ BENCHMARK(BM_StartToPaintedWindow)->Unit(benchmark::kMillisecond);
 // A click on "本命盘" until the new wheel is painted; the report is written
 // into its pane on the way.
 void BM_CastClickToPaintedWheel(benchmark::State& state) {
-  StartApplication();
+  WindowApplication();
   OpenWindow w;
   w.Open();
-  w.window->Panel()->yearField->SetYear(1985);
+  w.Parts().Panel()->yearField->SetYear(1985);
   int hour = 0;
   for (auto _ : state) {
-    w.window->Panel()->hourBox->setCurrentIndex(hour++ % 24);  // a new chart each time
+    w.Parts().Panel()->hourBox->setCurrentIndex(hour++ % 24);  // a new chart each time
     const int seen = w.wheelPaints->count;
-    w.window->Panel()->castButton->click();
+    w.Parts().Panel()->castButton->click();
     WaitForPaint(*w.wheelPaints, seen);
-    if (!w.window->ChartCast()) state.SkipWithError("cast refused");
+    if (!w.Parts().Chart().LastCastSucceeded()) state.SkipWithError("cast refused");
   }
 }
 BENCHMARK(BM_CastClickToPaintedWheel)->Unit(benchmark::kMillisecond);
 
 // The same cast, then the report page: the report laid out and painted.
 void BM_CastClickToPaintedReport(benchmark::State& state) {
-  StartApplication();
+  WindowApplication();
   OpenWindow w;
   w.Open();
-  PaintCounter reportPaints(w.window->Report()->viewport());
+  PaintCounter reportPaints(w.Parts().Report()->viewport());
   int hour = 0;
   for (auto _ : state) {
-    w.window->Pages()->setCurrentIndex(MainWindow::kChartPage);
-    w.window->Panel()->hourBox->setCurrentIndex(hour++ % 24);
+    w.Parts().Pages()->setCurrentIndex(MainWindow::kChartPage);
+    w.Parts().Panel()->hourBox->setCurrentIndex(hour++ % 24);
     QApplication::processEvents();
     const int seen = reportPaints.count;
-    w.window->Panel()->castButton->click();
-    w.window->Pages()->setCurrentIndex(MainWindow::kReportPage);
+    w.Parts().Panel()->castButton->click();
+    w.Parts().Pages()->setCurrentIndex(MainWindow::kReportPage);
     WaitForPaint(reportPaints, seen);
   }
 }

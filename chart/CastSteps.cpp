@@ -6,7 +6,6 @@
 #include "chart/HouseSystems.h"
 #include "chart/Houses.h"
 #include "platform/IniFile.h"
-#include "platform/ProgramFolder.h"
 
 namespace {
 
@@ -26,14 +25,6 @@ constexpr std::string_view kAspectLinesKey = "aspectlines";
 constexpr std::array<std::string_view, kChartPointCount> kPointKeys = {"chiron", "lilith", "truenode", "fortune",
                                                                        "vertex"};
 constexpr std::string_view kPointsInPictureKey = "pointsinpicture";
-
-// The points' switches into section "pan"; false at the first key that
-// cannot be written.
-bool WritePointSwitches(IniFile& ini, const ChartSettings& settings) {
-  for (int p = 0; p < kChartPointCount; ++p)
-    if (!ini.WriteInteger("pan", kPointKeys[p], settings.points[p] ? 1 : 0)) return false;
-  return ini.WriteInteger("pan", kPointsInPictureKey, settings.pointsInPicture ? 1 : 0);
-}
 
 // Whether a Gregorian date exists: a month of the year and a day within it.
 bool ExistingDate(const ChineseCalendar& calendar, const SolarDate& date) {
@@ -108,8 +99,8 @@ BodyPosition PlacedInHouse(double longitude, const std::array<double, 12>& cusps
   return body;
 }
 
-bool PrepareBirthTime(const BirthData& input, const ChineseCalendar& calendar, BirthTimes& out, std::string& error) {
-  error.clear();
+Result<BirthTimes> PrepareBirthTime(const BirthData& input, const ChineseCalendar& calendar) {
+  auto refuse = [](std::string_view why) { return Status(StatusCode::Invalid, std::string(why)); };
   BirthTimes t;
   t.birth = input;
   t.birth.zone = static_cast<std::int8_t>(ZoneHours(input.zone));
@@ -119,36 +110,22 @@ bool PrepareBirthTime(const BirthData& input, const ChineseCalendar& calendar, B
   }
   const BirthData& b = t.birth;
   // What the panel cannot produce but a caller might hand over directly.
-  if (b.zone < -12 || b.zone > 12) {
-    error = "不存在这个时区";
-    return false;
-  }
-  if (!(b.longitude > -180 && b.longitude < 180 && b.latitude > -90 && b.latitude < 90)) {
-    error = "经度在-180至180之间，纬度在-90至90之间";
-    return false;
-  }
+  if (b.zone < -12 || b.zone > 12) return refuse("不存在这个时区");
+  if (!(b.longitude > -180 && b.longitude < 180 && b.latitude > -90 && b.latitude < 90))
+    return refuse("经度在-180至180之间，纬度在-90至90之间");
   if (b.lunarInput) {
     const LunarDate lunar{b.year, b.month, b.day, b.hour, b.minute, static_cast<std::uint8_t>(b.leapMonth ? 1 : 0)};
     SolarDate solar{};
-    if (!calendar.LunarToSolar(lunar, b.leapMonth != 0, solar, error)) return false;
-    if (solar.year < 1900 || solar.year > 2050) {
-      error = kOutOfRangeText;
-      return false;
-    }
+    if (std::string why; !calendar.LunarToSolar(lunar, b.leapMonth != 0, solar, why)) return refuse(why);
+    if (solar.year < 1900 || solar.year > 2050) return refuse(kOutOfRangeText);
     t.solarDate = SolarDate{solar.year, solar.month, solar.day, b.hour, b.minute};
   } else {
     const SolarDate date{b.year, b.month, b.day, b.hour, b.minute};
-    if (!ExistingDate(calendar, date)) {
-      error = "不存在这个日期";
-      return false;
-    }
+    if (!ExistingDate(calendar, date)) return refuse("不存在这个日期");
     t.solarDate = date;
   }
   // Clock fields outside their ranges would carry into the next day silently.
-  if (!ExistingClockTime(t.solarDate.hour, t.solarDate.minute)) {
-    error = "不存在这个时间";
-    return false;
-  }
+  if (!ExistingClockTime(t.solarDate.hour, t.solarDate.minute)) return refuse("不存在这个时间");
   t.localTime =
       ClockReading{t.solarDate.year, t.solarDate.month, t.solarDate.day, t.solarDate.hour, t.solarDate.minute};
   t.referenceTime = ShiftedByMinutes(t.localTime, 60LL * (8 - b.zone));
@@ -156,10 +133,7 @@ bool PrepareBirthTime(const BirthData& input, const ChineseCalendar& calendar, B
   // The Chinese day begins at 23:00.
   SolarDate lunarDay = t.solarDate;
   if (lunarDay.hour == 23) calendar.NextDay(lunarDay);
-  if (lunarDay.year < 1900 || lunarDay.year > 2050) {
-    error = kOutOfRangeText;
-    return false;
-  }
+  if (lunarDay.year < 1900 || lunarDay.year > 2050) return refuse(kOutOfRangeText);
   t.lunarDate = calendar.SolarToLunar(lunarDay);
   t.trueSolarTime = TrueSolarTime(t.referenceTime, b.longitude);
   t.trueSolarLunarDate = t.lunarDate;
@@ -169,8 +143,7 @@ bool PrepareBirthTime(const BirthData& input, const ChineseCalendar& calendar, B
                      static_cast<std::int16_t>(solar.minute)};
   if (solarDay.hour == 23) calendar.NextDay(solarDay);
   if (solarDay.year >= 1900 && solarDay.year <= 2050) t.trueSolarLunarDate = calendar.SolarToLunar(solarDay);
-  out = std::move(t);
-  return true;
+  return t;
 }
 
 ChartSettings ReadChartSettings(const std::string& path) {
@@ -194,21 +167,22 @@ ChartSettings ReadChartSettings(const std::string& path) {
   return s;
 }
 
-bool WriteChartSettings(const std::string& path, const ChartSettings& settings, std::string& error) {
-  IniFile ini(path);
-  const bool ok = ini.WriteInteger("pan", "pos", settings.orb) &&
-                  ini.WriteInteger("pan", "bkcolor", static_cast<int>(settings.bkcolor)) &&
-                  ini.WriteInteger("pan", "line", settings.line ? 1 : 0) &&
-                  ini.WriteInteger("pan", kHouseMethodKey, static_cast<int>(settings.houseMethod)) &&
-                  ini.WriteInteger("pan", kHouseSystemKey, static_cast<int>(settings.houseSystem)) &&
-                  ini.WriteInteger("pan", kDegreesKey, settings.degrees ? 1 : 0) &&
-                  ini.WriteInteger("pan", kAspectLinesKey, settings.aspectLines ? 1 : 0);
-  const bool written = ok && WritePointSwitches(ini, settings);
-  error = written ? std::string() : ini.LastError();
-  return written;
+Status WriteChartSettings(const std::string& path, const ChartSettings& settings) {
+  auto flag = [](bool on) { return std::string(on ? "1" : "0"); };
+  std::vector<IniFile::Value> values = {
+      {"pan", "pos", std::to_string(settings.orb)},
+      {"pan", "bkcolor", std::to_string(static_cast<int>(settings.bkcolor))},
+      {"pan", "line", flag(settings.line)},
+      {"pan", std::string(kHouseMethodKey), std::to_string(static_cast<int>(settings.houseMethod))},
+      {"pan", std::string(kHouseSystemKey), std::to_string(static_cast<int>(settings.houseSystem))},
+      {"pan", std::string(kDegreesKey), flag(settings.degrees)},
+      {"pan", std::string(kAspectLinesKey), flag(settings.aspectLines)},
+  };
+  for (int p = 0; p < kChartPointCount; ++p)
+    values.push_back({"pan", std::string(kPointKeys[p]), flag(settings.points[p])});
+  values.push_back({"pan", std::string(kPointsInPictureKey), flag(settings.pointsInPicture)});
+  return IniFile(path).WriteValues(values);
 }
-
-ChartSettings ReadProgramChartSettings() { return ReadChartSettings(ProgramFolder::DataPath() + "set.ini"); }
 
 std::vector<AspectPair> FindAspects(const std::array<BodyPosition, kBodyCount>& bodies, int orb, HouseMethod method) {
   std::vector<AspectPair> pairs;
@@ -270,25 +244,15 @@ void SetTransitMotions(TransitChart& transit, const std::array<double, kBodyCoun
     transit.retrograde[k] = MarkedRetrograde(k, DailyMotion(before[k], after[k], minutes));
 }
 
-bool PrepareTransit(const TransitTime& moment, const Chart& natal, const ChineseCalendar& calendar, TransitChart& out,
-                    std::string& error) {
+Result<TransitChart> PrepareTransit(const TransitTime& moment, const Chart& natal, const ChineseCalendar& calendar) {
+  auto refuse = [](std::string_view why) { return Status(StatusCode::Invalid, std::string(why)); };
   const SolarDate date{moment.year, moment.month, moment.day, moment.hour, moment.minute};
-  if (!ExistingDate(calendar, date) || !ExistingClockTime(moment.hour, moment.minute)) {
-    error = "不存在这个流年时间";
-    return false;
-  }
+  if (!ExistingDate(calendar, date) || !ExistingClockTime(moment.hour, moment.minute))
+    return refuse("不存在这个流年时间");
   const int zone = ZoneHours(moment.zone);
-  if (zone < -12 || zone > 12) {
-    error = "不存在这个时区";
-    return false;
-  }
+  if (zone < -12 || zone > 12) return refuse("不存在这个时区");
   const ClockReading local{moment.year, moment.month, moment.day, moment.hour, moment.minute};
   const long long reference = MinutesFromCivil(local) + 60LL * (8 - zone);
-  if (reference < MinutesFromCivil(natal.times.referenceTime)) {
-    error = "流年时间应大于出生时间。";
-    return false;
-  }
-  error.clear();
-  out = TransitChart{moment, zone, CivilFromMinutes(reference), {}};
-  return true;
+  if (reference < MinutesFromCivil(natal.times.referenceTime)) return refuse("流年时间应大于出生时间。");
+  return TransitChart{moment, zone, CivilFromMinutes(reference), {}};
 }

@@ -15,6 +15,7 @@
 #include "calendar/ChineseCalendar.h"
 #include "chart/ChartPoints.h"
 #include "chart/ChartTypes.h"
+#include "platform/Status.h"
 
 // The times of a birth, prepared from its input.
 struct BirthTimes {
@@ -72,9 +73,9 @@ struct TransitChart {
   std::array<bool, kBodyCount> retrograde{};
 };
 
-// Validates and prepares the times of a birth. On refusal returns false with
-// the user's message in `error`.
-bool PrepareBirthTime(const BirthData& input, const ChineseCalendar& calendar, BirthTimes& out, std::string& error);
+// Validates and prepares the times of a birth; Invalid with the user's
+// message when the birth cannot be cast.
+Result<BirthTimes> PrepareBirthTime(const BirthData& input, const ChineseCalendar& calendar);
 
 // The settings in the INI file at `path`, section "pan": "pos", "line",
 // "bkcolor", the house setting "housemethod" (0 classic, 1 exact) and
@@ -84,11 +85,9 @@ bool PrepareBirthTime(const BirthData& input, const ChineseCalendar& calendar, B
 ChartSettings ReadChartSettings(const std::string& path);
 // Writes the keys of `settings` into section "pan" of the INI file at
 // `path` ("line", "degrees", "aspectlines" and the points' switches as 1 or
-// 0), creating the file if need be and leaving every other line alone.
-// False with the reason in `error` when it cannot.
-bool WriteChartSettings(const std::string& path, const ChartSettings& settings, std::string& error);
-// The data folder's set.ini.
-ChartSettings ReadProgramChartSettings();
+// 0) in one write, creating the file if need be and leaving every other line
+// alone; the reason when it cannot.
+Status WriteChartSettings(const std::string& path, const ChartSettings& settings);
 
 // The chart of prepared birth times with the body longitudes (degrees, Body
 // order) of their reference time.
@@ -113,6 +112,6 @@ std::vector<AspectPair> FindAspects(const std::array<BodyPosition, kBodyCount>& 
                                     HouseMethod method = HouseMethod::Classic);
 
 // Checks a transit moment against the natal chart: it must exist and not lie
-// before the birth. On success fills everything of `out` but the longitudes.
-bool PrepareTransit(const TransitTime& moment, const Chart& natal, const ChineseCalendar& calendar, TransitChart& out,
-                    std::string& error);
+// before the birth (Invalid with the user's message). The transit has
+// everything but the longitudes.
+Result<TransitChart> PrepareTransit(const TransitTime& moment, const Chart& natal, const ChineseCalendar& calendar);

@@ -11,11 +11,10 @@ Chart CastChart(const BirthTimes& times, const ChartSettings& settings, const Ch
 
 Result<Chart> CastChart(const BirthData& birth, const ChartSettings& settings) {
   const ChineseCalendar calendar;
-  BirthTimes times;
-  std::string error;
-  if (!PrepareBirthTime(birth, calendar, times, error)) return Status(StatusCode::Invalid, error);
+  const Result<BirthTimes> times = PrepareBirthTime(birth, calendar);
+  if (!times) return times.GetStatus();
   const HouseMethod method = settings.houseMethod;
-  return CastChart(times, settings, calendar,
+  return CastChart(*times, settings, calendar,
                    [method](const ClockReading& chinaTime) { return EphemerisPositionsFor(method, chinaTime); });
 }
 

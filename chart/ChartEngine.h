@@ -3,9 +3,11 @@
 // pane; a transit chart adds the bodies of a second moment on an inner ring.
 //
 // The engine is a thin facade over the pure steps of chart/Chart.h, the
-// drawing of chart/Wheel.h and the report of chart/Report.h. It holds the
-// last good chart: a refused cast changes nothing of it, of the picture or of
-// the report.
+// drawing of chart/Wheel.h and the report of chart/Report.h. It reads no
+// file: the chart settings come with each cast (the caller reads set.ini). It
+// holds the last good chart: a refused cast changes nothing of it, of the
+// picture or of the report, and a transit leaves the natal chart as it was
+// cast.
 #pragma once
 
 #include <array>
@@ -20,6 +22,7 @@
 #include "chart/Wheel.h"
 #include "platform/Canvas.h"
 #include "platform/RichText.h"
+#include "platform/Status.h"
 
 class TextCatalogue;
 
@@ -45,48 +48,48 @@ class ChartEngine {
   ChartEngine(const ChartEngine&) = delete;
   ChartEngine& operator=(const ChartEngine&) = delete;
 
-  // Casts, draws and writes the report. False leaves picture, report, mode and
-  // chart as they were; ErrorText() says why.
-  bool CastNatal(const BirthData& birth);
-  // Redraws the last natal chart with the bodies of `moment` on an inner ring.
-  bool CastTransit(const TransitTime& moment);
+  // Casts with `settings` (the defaults unless given), draws and writes the
+  // report. A refusal (Invalid, with the user's message) leaves picture,
+  // report, mode and chart as they were.
+  Status CastNatal(const BirthData& birth, const ChartSettings& settings = {});
+  // Redraws the last natal chart with the bodies of `moment` on an inner ring,
+  // the wheel drawn and the aspects found with `settings` (its house setting
+  // aside: the natal houses are not cast again); Invalid before the first
+  // natal chart and for a moment that cannot be cast.
+  Status CastTransit(const TransitTime& moment, const ChartSettings& settings = {});
   // The hint for a point of the picture, from the chart it shows.
   std::string HoverHint(int x, int y) const;
   // The same for a point of another drawing of the chart (the scalable view),
   // whose labels stand where `geometry` says.
   std::string HoverHint(const WheelGeometry& geometry, int x, int y) const;
-  const std::string& ErrorText() const { return errorText_; }
 
-  // The chart as last cast (empty before the first cast).
+  // The chart the picture shows (empty before the first cast): the natal
+  // chart, or in a transit the natal chart under the transit's settings.
   ChartMode Mode() const { return mode_; }
-  const Chart& CurrentChart() const { return chart_; }
+  const Chart& CurrentChart() const { return mode_ == ChartMode::Transit ? transitChart_ : chart_; }
+  // The natal chart as it was cast.
+  const Chart& NatalChart() const { return chart_; }
   // The transit shown, when the mode is Transit.
   const std::optional<TransitChart>& CurrentTransit() const { return transit_; }
   const WheelGeometry& Geometry() const { return geometry_; }
 
   // Shorthands for the parts of the current chart.
-  const BirthData& Birth() const { return chart_.Birth(); }
-  const std::array<BodyPosition, kBodyCount>& Bodies() const { return chart_.bodies; }
-  const BodyPosition& Ascendant() const { return chart_.ascendant; }
-  const BodyPosition& Midheaven() const { return chart_.midheaven; }
-  const std::array<double, 12>& Cusps() const { return chart_.cusps; }
-  const SolarDate& BirthSolarDate() const { return chart_.times.solarDate; }
-  const LunarDate& BirthLunarDate() const { return chart_.times.lunarDate; }
-  ClockReading ReferenceTime() const { return chart_.times.referenceTime; }
-  const ChartSettings& Settings() const { return chart_.settings; }
-  const std::vector<AspectPair>& Aspects() const { return chart_.aspects; }
+  const BirthData& Birth() const { return CurrentChart().Birth(); }
+  const std::array<BodyPosition, kBodyCount>& Bodies() const { return CurrentChart().bodies; }
+  const BodyPosition& Ascendant() const { return CurrentChart().ascendant; }
+  const BodyPosition& Midheaven() const { return CurrentChart().midheaven; }
+  const std::array<double, 12>& Cusps() const { return CurrentChart().cusps; }
+  const SolarDate& BirthSolarDate() const { return CurrentChart().times.solarDate; }
+  const LunarDate& BirthLunarDate() const { return CurrentChart().times.lunarDate; }
+  ClockReading ReferenceTime() const { return CurrentChart().times.referenceTime; }
+  const ChartSettings& Settings() const { return CurrentChart().settings; }
+  const std::vector<AspectPair>& Aspects() const { return CurrentChart().aspects; }
 
   // Where positions come from: the ephemeris as the chart's method reads it
   // (EphemerisPositionsFor) unless replaced, e.g. in tests; nullptr restores it.
   void SetPositionSource(PositionSource source);
   // Where report texts come from (the built-in catalogue unless replaced).
   void SetCatalogue(const TextCatalogue& catalogue);
-  // A house method or system to cast with in place of set.ini's (sidero-cli's
-  // options); nullopt takes the file's again.
-  void OverrideHouses(std::optional<HouseMethod> method, std::optional<HouseSystem> system);
-  // The chart points to show and read in place of set.ini's switches, in the
-  // fixed picture too (sidero-cli's --points); nullopt takes the file's again.
-  void OverridePoints(std::optional<PointSwitches> points);
 
  private:
   RichText& reportPane_;
@@ -94,18 +97,12 @@ class ChartEngine {
   ChineseCalendar calendar_;
   PositionSource positions_;
   const TextCatalogue* catalogue_;
-  std::optional<HouseMethod> houseMethod_;
-  std::optional<HouseSystem> houseSystem_;
-  std::optional<PointSwitches> points_;
-
-  // set.ini's settings with the overrides applied.
-  ChartSettings CurrentSettings() const;
   // The positions of a moment, for a chart reckoned by `method`.
   std::array<double, kBodyCount> Positions(const ClockReading& chinaTime, HouseMethod method) const;
 
   ChartMode mode_ = ChartMode::None;
-  Chart chart_;
+  Chart chart_;         // the natal chart as cast
+  Chart transitChart_;  // the same under the transit's settings
   std::optional<TransitChart> transit_;
   WheelGeometry geometry_;
-  std::string errorText_;
 };

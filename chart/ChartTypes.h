@@ -136,6 +136,8 @@ struct ChartSettings {
   // "pointsinpicture": the fixed picture (the one copied, saved and printed)
   // shows them too; off where the file has no key, so that it stays as it was.
   bool pointsInPicture = false;
+
+  bool operator==(const ChartSettings&) const = default;
 };
 
 enum class ChartMode { None = 0, Natal = 1, Transit = 2 };

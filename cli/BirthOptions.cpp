@@ -10,6 +10,7 @@
 #include "cli/ChartRecords.h"
 #include "platform/FileIo.h"
 #include "platform/NumberText.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Rtf.h"
 #include "store/CaseStore.h"
 
@@ -140,14 +141,16 @@ namespace {
 // its data files.
 BirthOutcome ReadCase(const std::array<std::string, 3>& c, BirthData& birth) {
   CaseStore store(c[0], CaseStore::Access::ReadOnly);
-  std::vector<std::string> files;
-  if (!store.ListFiles(files)) return {1, store.LastError()};
-  for (std::size_t f = 0; f < files.size(); ++f) {
-    CaseRecord record;
-    if (store.Select(static_cast<int>(f)) && store.ReadCase(c[1], c[2], record)) {
-      birth = BirthDataOf(record);
+  const Result<std::vector<std::string>> files = store.ListFiles();
+  if (!files) return {1, files.Message()};
+  for (std::size_t f = 0; f < files->size(); ++f) {
+    const Result<CaseRecord> record = store.ReadCase(static_cast<int>(f), c[1], c[2]);
+    if (record) {
+      birth = BirthDataOf(*record);
       return {};
     }
+    // A file that cannot be read is said so, not taken for one without the case.
+    if (record.Code() != StatusCode::NotFound) return {1, record.Message()};
   }
   return {1, "no case \"" + c[2] + "\" in category \"" + c[1] + "\" of " + c[0]};
 }
@@ -195,7 +198,7 @@ OptionRead ReadHouseOption(const std::vector<std::string>& args, std::size_t& i,
 }
 
 ChartSettings SettingsWith(const HouseOptions& houses) {
-  ChartSettings settings = ReadProgramChartSettings();
+  ChartSettings settings = ReadChartSettings(ProgramFolder::DataPath() + "set.ini");
   if (houses.method) settings.houseMethod = *houses.method;
   if (houses.system) settings.houseSystem = *houses.system;
   return settings;

@@ -150,7 +150,7 @@ int RunCast(const std::vector<std::string>& args) {
 
   MemoryRichText report;
   std::optional<QtPicture> qtPicture;
-  std::optional<RecordingPicture> blank;
+  std::optional<NullPicture> blank;
   Picture* picture = nullptr;
   // A vector picture is drawn once, from the final chart, after the casts.
   const auto vectorFormat = QtVectorPicture::FormatOf(picturePath);
@@ -160,16 +160,18 @@ int RunCast(const std::vector<std::string>& args) {
   } else {
     picture = &blank.emplace(kPictureWidth, kPictureHeight);
   }
+  // The data folder's chart settings, the house options winning over its
+  // house setting. The command shows the points only when asked, so that its
+  // output stays the same for any set.ini.
+  ChartSettings settings = SettingsWith(houseOptions);
+  settings.points.fill(points);
+  settings.pointsInPicture = true;
   ChartEngine engine(report, *picture);
-  engine.OverrideHouses(houseOptions.method, houseOptions.system);
-  // The command shows the points only when asked, so that its output stays
-  // the same for any set.ini.
-  PointSwitches shownPoints{};
-  shownPoints.fill(points);
-  engine.OverridePoints(shownPoints);
-  if (!engine.CastNatal(birth)) return Refusal(engine.ErrorText());
+  if (const Status cast = engine.CastNatal(birth, settings); !cast) return Refusal(cast.Message());
   const std::string reportText = report.Text();
-  if (transit && !engine.CastTransit(*transit)) return Refusal(engine.ErrorText());
+  if (transit) {
+    if (const Status cast = engine.CastTransit(*transit, settings); !cast) return Refusal(cast.Message());
+  }
 
   const Chart& chart = engine.CurrentChart();
   PrintChartLines(chart);
@@ -196,7 +198,7 @@ int RunCast(const std::vector<std::string>& args) {
   }
   if (!reportPath.empty()) {
     const std::string bytes = EndsWith(reportPath, ".rtf") ? Rtf::Write(ReportDocument(reportText)) : reportText + "\n";
-    if (!FileIo::WriteAtomically(reportPath, bytes)) {
+    if (!FileIo::WriteAtomically(reportPath, bytes).IsOk()) {
       std::fprintf(stderr, "无法写入命稿文件 %s\n", reportPath.c_str());
       status = 1;
     }

@@ -13,11 +13,6 @@
 #include "platform/FileIo.h"
 #include "platform/ProgramFolder.h"
 
-std::vector<CliCommand>& CliCommands() {
-  static std::vector<CliCommand> commands;
-  return commands;
-}
-
 namespace {
 
 bool IsHelp(const char* arg) {

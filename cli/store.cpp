@@ -3,6 +3,7 @@
 // folder with the very code of the program's 导入数据文件 and 导出数据文件.
 #include <charconv>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,38 +55,34 @@ std::string CsvField(const std::string& text) {
   return out + "\"";
 }
 
-// Selects data file `text` (a number from `list`), refusing numbers the store
-// does not have rather than falling back to the newest file as Select does.
-bool SelectFile(CaseStore& db, const std::string& text, std::size_t fileCount) {
+// The data file `text` names (a number from `list`), refusing numbers the
+// store does not have rather than taking the newest file as the store does.
+std::optional<int> FileNumber(const std::string& text, std::size_t fileCount) {
   int number = -1;
   if (!NumberText::ParseInteger(text, 0, static_cast<long long>(fileCount) - 1, number)) {
     Fail("no data file " + text + " (the store has files 0 to " + std::to_string(fileCount - 1) + ")");
-    return false;
+    return std::nullopt;
   }
-  if (!db.Select(number)) {
-    Fail(db.LastError());
-    return false;
-  }
-  return true;
+  return number;
 }
 
-int List(CaseStore& db, const std::vector<std::string>& files) {
+int List(const CaseStore& db, const std::vector<std::string>& files) {
   for (std::size_t f = 0; f < files.size(); ++f) {
-    std::vector<CaseRecord> records;
-    std::vector<CaseCategory> groups;
-    if (!db.Select(static_cast<int>(f)) || !db.ReadCases(records) || !db.ListCaseCategories(groups))
-      return Fail(db.LastError());
-    std::printf("%zu %s: %zu categories, %zu cases\n", f, files[f].c_str(), groups.size(), records.size());
-    for (const CaseCategory& g : groups) {
+    const Result<std::vector<CaseRecord>> records = db.ReadCases(static_cast<int>(f));
+    if (!records) return Fail(records.Message());
+    const Result<std::vector<CaseCategory>> groups = db.ListCaseCategories(static_cast<int>(f));
+    if (!groups) return Fail(groups.Message());
+    std::printf("%zu %s: %zu categories, %zu cases\n", f, files[f].c_str(), groups->size(), records->size());
+    for (const CaseCategory& g : *groups) {
       std::printf("  %s:", g.name.c_str());
       for (const std::string& name : g.caseNames) std::printf(" %s", name.c_str());
       std::printf("\n");
     }
     // Cases whose category is missing from the table: the program does not show them.
     std::string strays;
-    for (const CaseRecord& r : records) {
+    for (const CaseRecord& r : *records) {
       bool listed = false;
-      for (const CaseCategory& g : groups) listed = listed || g.name == r.category;
+      for (const CaseCategory& g : *groups) listed = listed || g.name == r.category;
       if (!listed) strays += " " + r.category + "/" + r.name;
     }
     if (!strays.empty()) std::printf("  (not in a category):%s\n", strays.c_str());
@@ -93,13 +90,13 @@ int List(CaseStore& db, const std::vector<std::string>& files) {
   return 0;
 }
 
-int Show(CaseStore& db, const std::string& category, const std::string& name) {
-  CaseRecord r;
-  if (!db.ReadCase(category, name, r)) {
-    std::vector<CaseRecord> records;
-    if (!db.ReadCases(records)) return Fail(db.LastError());
+int Show(const CaseStore& db, int file, const std::string& category, const std::string& name) {
+  const Result<CaseRecord> read = db.ReadCase(file, category, name);
+  if (!read) {
+    if (read.Code() != StatusCode::NotFound) return Fail(read.Message());
     return Fail("no case \"" + name + "\" in category \"" + category + "\"");
   }
+  const CaseRecord& r = *read;
   std::printf("category: %s\nname: %s\n", r.category.c_str(), r.name.c_str());
   std::printf("date: %d-%02d-%02d %02d:%02d%s%s\n", r.year, r.month, r.day, r.hour, r.minute, r.lunar ? " (lunar)" : "",
               r.leapMonth ? " (leap month)" : "");
@@ -115,13 +112,13 @@ int Show(CaseStore& db, const std::string& category, const std::string& name) {
   return 0;
 }
 
-int Export(CaseStore& db) {
-  std::vector<CaseRecord> records;
-  if (!db.ReadCases(records)) return Fail(db.LastError());
+int Export(const CaseStore& db, int file) {
+  const Result<std::vector<CaseRecord>> records = db.ReadCases(file);
+  if (!records) return Fail(records.Message());
   std::printf(
       "category,name,year,month,day,hour,minute,lunar,leap_month,male,province,city,"
       "longitude,latitude,zone,blood_type,note\r\n");
-  for (const CaseRecord& r : records) {
+  for (const CaseRecord& r : *records) {
     std::string row = CsvField(r.category) + "," + CsvField(r.name);
     for (int v : {int(r.year), int(r.month), int(r.day), int(r.hour), int(r.minute), int(r.lunar), int(r.leapMonth),
                   int(r.male), int(r.province), int(r.city)})
@@ -170,12 +167,13 @@ int RunStore(const std::vector<std::string>& args) {
     return usage();
 
   // Read-only: a folder without a store is reported, never given a fresh one.
-  CaseStore db(args[0], CaseStore::Access::ReadOnly);
-  std::vector<std::string> files;
-  if (!db.ListFiles(files)) return Fail(db.LastError());
-  if (command == "list") return List(db, files);
-  if (!SelectFile(db, args[2], files.size())) return 1;
-  return command == "show" ? Show(db, args[3], args[4]) : Export(db);
+  const CaseStore db(args[0], CaseStore::Access::ReadOnly);
+  const Result<std::vector<std::string>> files = db.ListFiles();
+  if (!files) return Fail(files.Message());
+  if (command == "list") return List(db, *files);
+  const std::optional<int> file = FileNumber(args[2], files->size());
+  if (!file) return 1;
+  return command == "show" ? Show(db, *file, args[3], args[4]) : Export(db, *file);
 }
 
 }  // namespace

@@ -167,21 +167,21 @@ void Run(FuzzInput& in) {
       case 4:
       case 5:
       case 6:
-        wrote = ini.WriteString(section, key, value);
+        wrote = ini.WriteString(section, key, value).IsOk();
         removed = 1, added = 2;
         if (wrote && ini.ReadString(section, key, "\x01(missing)") != AsRead(value))
           Fail("a written value does not read back: [" + section + "] " + key + "=" + value);
         break;
       case 7:
-        wrote = ini.WriteInteger(section, key, static_cast<int>(in.U16()) - 30000);
+        wrote = ini.WriteInteger(section, key, static_cast<int>(in.U16()) - 30000).IsOk();
         removed = 1, added = 2;
         break;
       case 8:
-        wrote = ini.DeleteKey(section, key);
+        wrote = ini.DeleteKey(section, key).IsOk();
         removed = 1;
         break;
       case 9:
-        wrote = ini.EraseSection(section);
+        wrote = ini.EraseSection(section).IsOk();
         removed = before.size() + 1;  // a whole section: any number of lines
         break;
     }

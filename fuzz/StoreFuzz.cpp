@@ -62,6 +62,21 @@ bool ReadRegular(const std::string& path, std::size_t max, std::string& bytes) {
   return true;
 }
 
+// The readable cases of data file `name` in `folder`, whatever lists it.
+void AddCasesOfFile(const std::string& folder, const std::string& name, std::set<Case>& cases) {
+  std::string data;
+  if (!ReadRegular(folder + name, 394 + 1140 * 300, data) || data.size() < 394) return;
+  int c = GetI16(data, 0), r = GetI16(data, 392);
+  if (c < -1 || c > 29 || r < -1 || r > 299 || data.size() < 394 + 1140 * static_cast<std::size_t>(r + 1)) return;
+  for (int i = 0; i <= r; ++i) {
+    std::string record = data.substr(394 + 1140 * static_cast<std::size_t>(i), 1140);
+    // The rest of the record by its hash: enough to tell it apart, and cheap
+    // to keep for the 300 cases of a full file at every step.
+    cases.emplace(name, SlotText(record, 0, 13), SlotText(record, 13, 27),
+                  std::to_string(std::hash<std::string_view>()(std::string_view(record).substr(40))));
+  }
+}
+
 std::set<Case> ReadableCases(const std::string& folder) {
   std::set<Case> cases;
   std::string index;
@@ -70,18 +85,9 @@ std::set<Case> ReadableCases(const std::string& folder) {
   int last = GetI16(index, 3);
   if (last < 0 || index.size() < 5 + 13 * static_cast<std::size_t>(last + 1)) return cases;
   for (int f = 0; f <= last; ++f) {
-    std::string name = SlotText(index, 5 + 13 * static_cast<std::size_t>(f), 13), data;
+    std::string name = SlotText(index, 5 + 13 * static_cast<std::size_t>(f), 13);
     if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) continue;
-    if (!ReadRegular(folder + name, 394 + 1140 * 300, data) || data.size() < 394) continue;
-    int c = GetI16(data, 0), r = GetI16(data, 392);
-    if (c < -1 || c > 29 || r < -1 || r > 299 || data.size() < 394 + 1140 * static_cast<std::size_t>(r + 1)) continue;
-    for (int i = 0; i <= r; ++i) {
-      std::string record = data.substr(394 + 1140 * static_cast<std::size_t>(i), 1140);
-      // The rest of the record by its hash: enough to tell it apart, and cheap
-      // to keep for the 300 cases of a full file at every step.
-      cases.emplace(name, SlotText(record, 0, 13), SlotText(record, 13, 27),
-                    std::to_string(std::hash<std::string_view>()(std::string_view(record).substr(40))));
-    }
+    AddCasesOfFile(folder, name, cases);
   }
   return cases;
 }
@@ -186,11 +192,12 @@ void LayStore(FuzzInput& in, const std::string& root, const std::string& store) 
 
 // How often each operation ran and did something, printed at exit when
 // SIDERO_FUZZ_STATS is set, to see what a run reached.
-const char* const kOperationNames[22] = {
-    "Select",        "ListFiles",      "ListCategories", "ListCases", "ListCaseCategories", "FindCase",     "ReadCase",
-    "ReadCases",     "FindCategory",   "AddCase",        "AddCase",   "DeleteCase",         "RenameCase",   "MoveCase",
-    "AddCategory",   "RenameCategory", "DeleteCategory", "ClearAll",  "ClearAll+backup",    "NextFreeFile", "reopen",
-    "read-only look"};
+const char* const kOperationNames[22] = {"choose a file",  "ListFiles",     "ListCategories",  "ListCaseCategories",
+                                         "CaseExists",     "ReadCase",      "ReadCases",       "ReplaceCase",
+                                         "ListCategories", "AddCase",       "AddCase",         "DeleteCase",
+                                         "RenameCase",     "MoveCase",      "AddCategory",     "RenameCategory",
+                                         "DeleteCategory", "ClearAll",      "ClearAll+backup", "AddCase to file 0",
+                                         "reopen",         "read-only look"};
 struct Stats {
   long runs[22] = {}, done[22] = {}, inputs = 0, casesSeen = 0;
   ~Stats() {
@@ -200,6 +207,15 @@ struct Stats {
       std::fprintf(stderr, "  %-16s %7ld runs %7ld done\n", kOperationNames[i], runs[i], done[i]);
   }
 } stats;
+
+// The name of the data file `file` names (-1 the newest); empty when the
+// store has no readable index.
+std::string FileNamed(const std::string& store, int file) {
+  const Result<std::vector<std::string>> files = CaseStore(store, CaseStore::Access::ReadOnly).ListFiles();
+  if (!files || files->empty()) return "";
+  return (
+      *files)[file < 0 || file >= static_cast<int>(files->size()) ? files->size() - 1 : static_cast<std::size_t>(file)];
+}
 
 std::string Gbk(const std::string& utf8) {
   std::string out;
@@ -214,17 +230,20 @@ void Run(FuzzInput& in) {
   const std::string dili = fuzz::ReadFile(store + "dili.ini"), zxinit = fuzz::ReadFile(store + "zxinit.ini");
 
   auto db = std::make_unique<CaseStore>(store);
+  int current = CaseStore::kNewestFile;  // the file the operations name, as the case tree keeps one
   for (int step = 0; step < 16; ++step) {
     const std::set<Case> before = ReadableCases(store);
     const auto folderBefore = fuzz::Snapshot(store);
-    const std::string selected = fs::path(db->DataPath()).filename().string();
+    const std::string selected = FileNamed(store, current);
     std::string n1 = CategoryArg(in), n2 = NameArg(in), n3 = in.Choose(2) ? CategoryArg(in) : NameArg(in);
     if (in.Choose(2) == 0) {  // a case that the layout has when it has three categories
       int i = static_cast<int>(in.Choose(6));
       n1 = CategoryName(i % 3), n2 = "c" + std::to_string(i);
     }
     bool faults = in.Choose(8) == 0;
-    if (faults) StoreFaults::FailAfterSteps(static_cast<int>(in.Choose(4)));
+    if (faults)
+      StoreFaults::FailAfterSteps(static_cast<int>(in.Choose(4)),
+                                  in.Choose(2) ? StoreFaults::kEveryLaterStep : static_cast<int>(in.Choose(3)) + 1);
 
     // What the operation may take away: cases of the selected file matching
     // (category, name), an empty name standing for any name; everything.
@@ -232,11 +251,6 @@ void Run(FuzzInput& in) {
     bool mayRemoveAll = false, readOnly = false, refused = false;
     std::string backup;
     CaseRecord record;
-    std::vector<std::string> list1, list2;
-    std::vector<CaseCategory> groups;
-    std::vector<CaseRecord> records;
-    int file = 0;
-    std::string name;
     const std::size_t operation = in.Choose(22);
     bool done = true;
     ++stats.runs[operation];
@@ -246,82 +260,81 @@ void Run(FuzzInput& in) {
     stats.casesSeen += static_cast<long>(before.size());
     switch (operation) {
       case 0:
-        refused = !db->Select(static_cast<int>(in.Choose(5)) - 1);
+        current = static_cast<int>(in.Choose(5)) - 1;
         break;
-      case 1:
-        readOnly = true, done = db->ListFiles(list1);
+      case 1:  // starts a fresh store where the index is missing, as a start of the program does
+        done = db->ListFiles().IsOk();
         break;
       case 2:
-        readOnly = true, done = db->ListCategories(list1);
+      case 8:
+        readOnly = true, done = db->ListCategories(current).IsOk();
         break;
       case 3:
-        readOnly = true, done = db->ListCases(list1, list2);
+        readOnly = true, done = db->ListCaseCategories(current).IsOk();
         break;
       case 4:
-        readOnly = true, done = db->ListCaseCategories(groups);
+        readOnly = true, done = db->CaseExists(current, n1, n2), db->CaseExists(current, n2, n1);
         break;
       case 5:
-        readOnly = true, done = db->FindCase(n1, n2) >= 0, db->CaseExists(n2, n1);
+        readOnly = true, done = db->ReadCase(current, n1, n2).IsOk();
         break;
       case 6:
-        readOnly = true, done = db->ReadCase(n1, n2, record);
+        readOnly = true, done = db->ReadCases(current).IsOk();
         break;
       case 7:
-        readOnly = true, done = db->ReadCases(records);
-        break;
-      case 8:
-        readOnly = true, done = db->FindCategory(n1) >= 0;
+        mayRemove = {{n1, n2}};  // rewritten
+        record.note = n3, record.year = 1991;
+        refused = !db->ReplaceCase(current, n1, n2, record);
         break;
       case 9:
-      case 10: {
+      case 10:
+      case 19: {
         record.note = n3, record.year = 1990;
-        CaseStore::AddResult result = db->AddCase(n1, n2, record, file);
-        done = result == CaseStore::AddResult::Added || result == CaseStore::AddResult::AddedToNewFile ||
-               result == CaseStore::AddResult::AddedToOtherFile;
+        const CaseStore::AddOutcome added = db->AddCase(operation == 19 ? 0 : current, n1, n2, record);
+        done = added.status.IsOk();
         break;
       }
       case 11:
         mayRemove = {{n1, n2}};
-        refused = !db->DeleteCase(n1, n2);
+        refused = !db->DeleteCase(current, n1, n2);
         break;
       case 12:
         mayRemove = {{n1, n2}};
-        refused = !db->RenameCase(n1, n2, n3);
+        refused = !db->RenameCase(current, n1, n2, n3);
         break;
       case 13:
         mayRemove = {{n1, n2}};
-        refused = !db->MoveCase(n1, n2, n3);
+        refused = !db->MoveCase(current, n1, n2, n3);
         break;
       case 14:
-        refused = !db->AddCategory(n3);
+        refused = !db->AddCategory(current, n3);
         break;
       case 15:
         mayRemove = {{n1, ""}};
-        refused = !db->RenameCategory(n1, n2);
+        refused = !db->RenameCategory(current, n1, n2);
         break;
       case 16:
         mayRemove = {{n1, ""}};
-        refused = !db->DeleteCategory(n1);
+        refused = !db->DeleteCategory(current, n1);
         break;
       case 17:
         mayRemoveAll = true;
         refused = !db->ClearAll();
-        if (!refused) db->Select(-1);
+        if (!refused) (void)db->ListFiles();  // a fresh store, as the program starts one
         break;
-      case 18:
-        refused = !db->ClearAll(CaseStore::Removal::MoveToBackup, &backup);
-        if (!refused) db->Select(-1);
+      case 18: {
+        const Result<std::string> cleared = db->ClearAll(CaseStore::Removal::MoveToBackup);
+        refused = !cleared;
+        if (cleared) backup = *cleared, (void)db->ListFiles();
         break;
-      case 19:
-        done = db->NextFreeFile(file, name);
-        break;
+      }
       case 20:
         db = std::make_unique<CaseStore>(store);
         break;
       case 21: {
         readOnly = true;
-        CaseStore look(store, CaseStore::Access::ReadOnly);
-        look.ListFiles(list1), look.Select(1), look.ReadCases(records), look.ListCases(list1, list2);
+        const CaseStore look(store, CaseStore::Access::ReadOnly);
+        (void)look.ListFiles(), (void)look.ReadCases(1), (void)look.ListCaseCategories(-1);
         break;
       }
     }
@@ -340,6 +353,22 @@ void Run(FuzzInput& in) {
         allowed = ReadableCases(backup + "/").count(c) > 0;
         if (!allowed) Fail("ClearAll's backup lost the case " + caseName + " of " + dataFile);
         continue;
+      }
+      if (!allowed && refused && faults && (operation == 17 || operation == 18)) {
+        // A clearing whose undo failed keeps the files it moved in the
+        // folder its refusal names, inside the store's folder, and those it
+        // did not move where they were (the index perhaps gone with the
+        // others).
+        std::set<Case> here;
+        AddCasesOfFile(store, dataFile, here);
+        allowed = here.count(c) > 0;
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(store, ec))
+          if (entry.is_directory() && !entry.is_symlink()) {
+            std::set<Case> kept;
+            AddCasesOfFile(entry.path().string() + "/", dataFile, kept);
+            allowed = allowed || kept.count(c) > 0;
+          }
       }
       if (!allowed)
         Fail("case " + category + "/" + caseName + " of " + dataFile + " lost at step " + std::to_string(step));

@@ -27,16 +27,3 @@ class Clipboard {
   // has no clipboard to put it on.
   virtual bool SetBitmap(const Bitmap& bitmap) = 0;
 };
-
-// Keeps every bitmap it is given, for tests.
-class RecordingClipboard : public Clipboard {
- public:
-  bool SetBitmap(const Bitmap& bitmap) override {
-    bitmaps_.push_back(bitmap);
-    return true;
-  }
-  const std::vector<Bitmap>& Bitmaps() const { return bitmaps_; }
-
- private:
-  std::vector<Bitmap> bitmaps_;
-};

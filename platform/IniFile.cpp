@@ -153,6 +153,11 @@ struct IniFile::Document {
     return -1;
   }
 
+  // Gives `key` of `section` the value `value` (names already looked up):
+  // the entry in place, or a new one at the end of its section, or a new
+  // section at the end of the file.
+  void Set(std::string_view section, std::string_view key, std::string_view value);
+
   // A new or changed line, ending with the file's line end.
   Line& Insert(std::size_t at, std::string text) {
     // The line before gets the line end it lacked as the last line.
@@ -189,31 +194,17 @@ struct IniFile::Document {
 
 IniFile::IniFile(std::string path) : path_(std::move(path)) {}
 
-bool IniFile::Load(Document& doc) const {
-  lastError_.clear();
-  std::string bytes, error;
-  switch (FileIo::ReadAll(path_, bytes, &error)) {
-    case FileIo::ReadResult::Missing:
-      return true;
-    case FileIo::ReadResult::Failed:
-      lastError_ = error;
-      return false;
-    case FileIo::ReadResult::Ok:
-      break;
-  }
-  if (!doc.Parse(bytes)) {
-    lastError_ = "文件“" + path_ + "”既不是 GBK 也不是 UTF-8 文本";
-    return false;
-  }
-  return true;
+Status IniFile::Load(Document& doc) const {
+  const Result<std::string> bytes = FileIo::ReadAll(path_);
+  if (bytes.Code() == StatusCode::NotFound) return Status::Success();
+  if (!bytes) return bytes.GetStatus();
+  if (!doc.Parse(*bytes)) return {StatusCode::Damaged, "文件“" + path_ + "”既不是 GBK 也不是 UTF-8 文本"};
+  return Status::Success();
 }
 
-bool IniFile::Save(Document& doc) {
+Status IniFile::Save(Document& doc) {
   std::string bytes, error;
-  if (!doc.Serialize(bytes, error)) {
-    lastError_ = error;
-    return false;
-  }
+  if (!doc.Serialize(bytes, error)) return {StatusCode::Invalid, error};
   // The file must read back as exactly the lines we meant: the same encoding
   // chosen, the same texts. (GBK bytes that happen to be valid UTF-8 in a file
   // that was plain ASCII would not.)
@@ -221,20 +212,13 @@ bool IniFile::Save(Document& doc) {
   bool same = check.Parse(bytes) && check.lines.size() == doc.lines.size() &&
               (check.encoding == doc.encoding || IsAscii(bytes));
   for (std::size_t i = 0; same && i < doc.lines.size(); ++i) same = check.lines[i].text == doc.lines[i].text;
-  if (!same) {
-    lastError_ = "写入后文件“" + path_ + "”将无法按原样读出，未写入";
-    return false;
-  }
-  if (!FileIo::WriteAtomically(path_, bytes, &error)) {
-    lastError_ = error;
-    return false;
-  }
-  return true;
+  if (!same) return {StatusCode::Invalid, "写入后文件“" + path_ + "”将无法按原样读出，未写入"};
+  return FileIo::WriteAtomically(path_, bytes);
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view defaultValue) const {
   Document doc;
-  if (!Load(doc)) return std::string(defaultValue);
+  if (!Load(doc).IsOk()) return std::string(defaultValue);
   long i = doc.FindKey(section, key);
   return i < 0 ? std::string(defaultValue) : doc.lines[static_cast<std::size_t>(i)].value;
 }
@@ -278,7 +262,7 @@ std::vector<std::string> IniFile::ReadSection(std::string_view section) const {
 std::vector<IniFile::Entry> IniFile::ReadSectionEntries(std::string_view section) const {
   std::vector<Entry> entries;
   Document doc;
-  if (!Load(doc)) return entries;
+  if (!Load(doc).IsOk()) return entries;
   long h = doc.FindSection(section);
   if (h < 0) return entries;
   // A key that appears twice reads as its first entry, as ReadString finds it.
@@ -298,7 +282,7 @@ std::vector<IniFile::Entry> IniFile::ReadSectionEntries(std::string_view section
 std::vector<std::string> IniFile::ReadSections() const {
   std::vector<std::string> names;
   Document doc;
-  if (!Load(doc)) return names;
+  if (!Load(doc).IsOk()) return names;
   for (const Line& l : doc.lines)
     if (l.kind == LineKind::Section) names.push_back(l.name);
   return names;
@@ -306,72 +290,87 @@ std::vector<std::string> IniFile::ReadSections() const {
 
 bool IniFile::SectionExists(std::string_view section) const {
   Document doc;
-  return Load(doc) && doc.FindSection(section) >= 0;
+  return Load(doc).IsOk() && doc.FindSection(section) >= 0;
 }
 
 bool IniFile::ValueExists(std::string_view section, std::string_view key) const {
   Document doc;
-  return Load(doc) && doc.FindKey(section, key) >= 0;
+  return Load(doc).IsOk() && doc.FindKey(section, key) >= 0;
 }
 
-bool IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-  lastError_.clear();
-  section = LookupName(section);
-  key = LookupName(key);
-  if (section.empty() || key.empty() || !NameIsStorable(section) || !NameIsStorable(key) || !NameIsStorable(value) ||
-      section.find(']') != std::string_view::npos || key.find('=') != std::string_view::npos || key.front() == '[' ||
-      key.front() == ';' || key.front() == '#') {
-    lastError_ = "名称或数值中含有不能写入设置文件的字符";
-    return false;
-  }
-  Document doc;
-  if (!Load(doc)) return false;
-  long existing = doc.FindKey(section, key);
+namespace {
+
+// Whether a section, a key and a value can be written as they are: names not
+// empty, no line break anywhere, no "]" in a section name, no "=" in a key and
+// no key that would read as a section, a comment or nothing.
+bool IsStorable(std::string_view section, std::string_view key, std::string_view value) {
+  return !section.empty() && !key.empty() && NameIsStorable(section) && NameIsStorable(key) && NameIsStorable(value) &&
+         section.find(']') == std::string_view::npos && key.find('=') == std::string_view::npos && key.front() != '[' &&
+         key.front() != ';' && key.front() != '#';
+}
+
+}  // namespace
+
+void IniFile::Document::Set(std::string_view section, std::string_view key, std::string_view value) {
+  long existing = FindKey(section, key);
   if (existing >= 0) {
     // Replaced in place: the file's spelling of the key and the line's own
     // line end stay.
-    Line& line = doc.lines[static_cast<std::size_t>(existing)];
+    Line& line = lines[static_cast<std::size_t>(existing)];
     line.text = line.name + "=" + std::string(value);
     line.changed = true;
     Classify(line);
-  } else {
-    long h = doc.FindSection(section);
-    if (h < 0) {
-      doc.Insert(doc.lines.size(), "[" + std::string(section) + "]");
-      doc.Insert(doc.lines.size(), std::string(key) + "=" + std::string(value));
-    } else {
-      // After the last non-blank line of the section, so that blank lines
-      // separating it from the next section stay where they are.
-      std::size_t at = doc.SectionEnd(h);
-      while (at > static_cast<std::size_t>(h) + 1 && Trim(doc.lines[at - 1].text).empty()) --at;
-      doc.Insert(at, std::string(key) + "=" + std::string(value));
-    }
+    return;
   }
+  long h = FindSection(section);
+  if (h < 0) {
+    Insert(lines.size(), "[" + std::string(section) + "]");
+    Insert(lines.size(), std::string(key) + "=" + std::string(value));
+    return;
+  }
+  // After the last non-blank line of the section, so that blank lines
+  // separating it from the next section stay where they are.
+  std::size_t at = SectionEnd(h);
+  while (at > static_cast<std::size_t>(h) + 1 && Trim(lines[at - 1].text).empty()) --at;
+  Insert(at, std::string(key) + "=" + std::string(value));
+}
+
+Status IniFile::WriteValues(const std::vector<Value>& values) {
+  for (const Value& v : values)
+    if (!IsStorable(LookupName(v.section), LookupName(v.key), v.value))
+      return {StatusCode::Invalid, "名称或数值中含有不能写入设置文件的字符"};
+  Document doc;
+  if (Status loaded = Load(doc); !loaded) return loaded;
+  for (const Value& v : values) doc.Set(LookupName(v.section), LookupName(v.key), v.value);
   return Save(doc);
 }
 
-bool IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
+Status IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  return WriteValues({{std::string(section), std::string(key), std::string(value)}});
+}
+
+Status IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
   return WriteString(section, key, std::to_string(value));
 }
 
-bool IniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
+Status IniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
   return WriteString(section, key, value ? "1" : "0");
 }
 
-bool IniFile::DeleteKey(std::string_view section, std::string_view key) {
+Status IniFile::DeleteKey(std::string_view section, std::string_view key) {
   Document doc;
-  if (!Load(doc)) return false;
+  if (Status loaded = Load(doc); !loaded) return loaded;
   long i = doc.FindKey(section, key);
-  if (i < 0) return true;
+  if (i < 0) return Status::Success();
   doc.lines.erase(doc.lines.begin() + i);
   return Save(doc);
 }
 
-bool IniFile::EraseSection(std::string_view section) {
+Status IniFile::EraseSection(std::string_view section) {
   Document doc;
-  if (!Load(doc)) return false;
+  if (Status loaded = Load(doc); !loaded) return loaded;
   long h = doc.FindSection(section);
-  if (h < 0) return true;
+  if (h < 0) return Status::Success();
   doc.lines.erase(doc.lines.begin() + h, doc.lines.begin() + static_cast<long>(doc.SectionEnd(h)));
   return Save(doc);
 }

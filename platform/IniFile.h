@@ -16,12 +16,15 @@
 //
 // Each call reads the file afresh, and each write replaces the file in one step
 // (temporary file + rename), so the object holds no state but the path. A
-// missing file reads as empty and the first write creates it.
+// missing file reads as empty and the first write creates it; a file that
+// cannot be read reads as empty too, so that every read gives its default.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/Status.h"
 
 class IniFile {
  public:
@@ -49,25 +52,29 @@ class IniFile {
   bool SectionExists(std::string_view section) const;
   bool ValueExists(std::string_view section, std::string_view key) const;
 
-  // Writes return false and keep the reason in LastError() when the file
-  // cannot be read or written, a text cannot be encoded or would not read back
-  // as written, or a name cannot be stored (a line break in it, "]" in a
-  // section name, "=" in a key); the file is then unchanged.
-  bool WriteString(std::string_view section, std::string_view key, std::string_view value);
-  bool WriteInteger(std::string_view section, std::string_view key, int value);
-  bool WriteBool(std::string_view section, std::string_view key, bool value);
+  // A write refuses, and the file is then unchanged, when the file cannot be
+  // read or written (IoError), is neither GBK nor UTF-8 text (Damaged), or a
+  // text cannot be encoded, would not read back as written, or a name cannot
+  // be stored: a line break in it, "]" in a section name, "=" in a key
+  // (Invalid).
+  Status WriteString(std::string_view section, std::string_view key, std::string_view value);
+  // Several values in one replacement of the file, in their order (a key
+  // given twice takes the later value): all of them, or on a refusal none.
+  struct Value {
+    std::string section, key, value;
+  };
+  Status WriteValues(const std::vector<Value>& values);
+  Status WriteInteger(std::string_view section, std::string_view key, int value);
+  Status WriteBool(std::string_view section, std::string_view key, bool value);
   // Removing what is not there succeeds and leaves the file alone.
-  bool DeleteKey(std::string_view section, std::string_view key);
-  bool EraseSection(std::string_view section);
-
-  // Why the last call failed; empty after one that succeeded.
-  const std::string& LastError() const { return lastError_; }
+  Status DeleteKey(std::string_view section, std::string_view key);
+  Status EraseSection(std::string_view section);
 
  private:
   struct Document;
-  bool Load(Document& doc) const;
-  bool Save(Document& doc);
+  // The file's lines; a missing file reads as empty.
+  Status Load(Document& doc) const;
+  Status Save(Document& doc);
 
   std::string path_;
-  mutable std::string lastError_;
 };

@@ -67,7 +67,10 @@ bool MakeUsable(const std::string& folder, const std::vector<SeedFile>& seeds, b
   for (const SeedFile& seed : seeds) {
     const std::string file = folder + seed.name;
     if (FileIo::Exists(file)) continue;
-    if (!FileIo::WriteAtomically(file, seed.bytes, &error)) return false;
+    if (const Status written = FileIo::WriteAtomically(file, seed.bytes); !written) {
+      error = written.Message();
+      return false;
+    }
   }
   return true;
 }

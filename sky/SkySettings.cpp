@@ -166,14 +166,14 @@ bool SaveSkySettings(const std::string& path, const SkySettings& s, std::string&
       {"view", "grid", std::to_string(static_cast<int>(s.view.grid))},
       {"view", "speed", std::to_string(s.speed)},
   };
-  for (const auto& e : entries) {
-    if (ini.ReadString(e.section, e.key, "\x01") == e.value) continue;
-    if (!ini.WriteString(e.section, e.key, e.value)) {
-      error = ini.LastError();
-      return false;
-    }
-  }
-  return true;
+  // Only what changed, in one write.
+  std::vector<IniFile::Value> changed;
+  for (const auto& e : entries)
+    if (ini.ReadString(e.section, e.key, "\x01") != e.value) changed.push_back({e.section, e.key, e.value});
+  if (changed.empty()) return true;
+  const Status written = ini.WriteValues(changed);
+  error = written.Message();
+  return written.IsOk();
 }
 
 }  // namespace sky

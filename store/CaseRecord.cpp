@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <tuple>
 
 #include "platform/CivilTime.h"
 #include "store/StoreFiles.h"
@@ -81,15 +82,16 @@ void CaseRecord::SetOffset(UtcOffset offset) {
 
 UtcOffset CaseRecord::Offset() const { return exactOffset ? *exactOffset : UtcOffset::OfHours(ZoneHours(zone)); }
 
-bool CaseRecord::ToBytes(std::string& out, std::string* error) const {
-  std::string categoryGbk, nameGbk, noteGbk;
-  if (!EncodeText(category, kCategoryBytes, "类别名", categoryGbk, error) ||
-      !EncodeText(name, kNameBytes, "姓名", nameGbk, error) ||
-      !EncodeText(note, kNoteBytes, "附加信息", noteGbk, error))
-    return false;
+Result<std::string> CaseRecord::ToBytes() const {
+  const Result<std::string> categoryGbk = EncodeText(category, kCategoryBytes, "类别名");
+  if (!categoryGbk) return categoryGbk;
+  const Result<std::string> nameGbk = EncodeText(name, kNameBytes, "姓名");
+  if (!nameGbk) return nameGbk;
+  const Result<std::string> noteGbk = EncodeText(note, kNoteBytes, "附加信息");
+  if (!noteGbk) return noteGbk;
   std::string b(kSize, '\0');
-  b.replace(kCategoryField, categoryGbk.size(), categoryGbk);
-  b.replace(kNameField, nameGbk.size(), nameGbk);
+  b.replace(kCategoryField, categoryGbk->size(), *categoryGbk);
+  b.replace(kNameField, nameGbk->size(), *nameGbk);
   PutI16(b, 40, year);
   PutI16(b, 42, month);
   PutI16(b, 44, day);
@@ -102,34 +104,30 @@ bool CaseRecord::ToBytes(std::string& out, std::string* error) const {
   PutI16(b, 56, city);
   PutU32(b, 60, std::bit_cast<std::uint32_t>(longitude));
   PutU32(b, 64, std::bit_cast<std::uint32_t>(latitude));
-  b.replace(kNoteField, noteGbk.size(), noteGbk);
+  b.replace(kNoteField, noteGbk->size(), *noteGbk);
   PutU32(b, 1072, static_cast<std::uint32_t>(bloodType));
   PutI16(b, kZoneField, zone);
   if (HasZoneExtension()) {
-    if (!IsZoneName(timeZone)) {
-      if (error) *error = "时区名称不对";
-      return false;
-    }
+    if (!IsZoneName(timeZone)) return Status(StatusCode::Invalid, "时区名称不对");
     b.replace(kExtension, kExtensionSignature.size(), kExtensionSignature);
     PutI16(b, kExtensionOffset, Offset().Minutes());
     b[kExtensionFlags] = static_cast<char>(standardTimeShown ? kStandardTimeShownFlag : 0);
     b.replace(kExtensionZoneName, timeZone.size(), timeZone);
     PutU32(b, kExtensionChecksum, ExtensionChecksum(b));
   }
-  out = std::move(b);
-  return true;
+  return b;
 }
 
-bool CaseRecord::FromBytes(std::string_view b, CaseRecord& out, std::string* error) {
-  if (b.size() != kSize) {
-    if (error) *error = "记录长度不对";
-    return false;
-  }
+Result<CaseRecord> CaseRecord::FromBytes(std::string_view b) {
+  if (b.size() != kSize) return Status(StatusCode::Damaged, "记录长度不对");
   CaseRecord r;
-  if (!DecodeText(SlotText(b, kCategoryField, kCategoryFieldSize), "类别名", r.category, error) ||
-      !DecodeText(SlotText(b, kNameField, kNameFieldSize), "姓名", r.name, error) ||
-      !DecodeText(SlotText(b, kNoteField, kNoteFieldSize), "附加信息", r.note, error))
-    return false;
+  for (auto [text, at, size, what] : {std::tuple{&r.category, kCategoryField, kCategoryFieldSize, "类别名"},
+                                      std::tuple{&r.name, kNameField, kNameFieldSize, "姓名"},
+                                      std::tuple{&r.note, kNoteField, kNoteFieldSize, "附加信息"}}) {
+    Result<std::string> decoded = DecodeText(SlotText(b, at, size), what);
+    if (!decoded) return decoded.GetStatus();
+    *text = std::move(decoded).Value();
+  }
   r.year = GetI16(b, 40);
   r.month = GetI16(b, 42);
   r.day = GetI16(b, 44);
@@ -145,6 +143,5 @@ bool CaseRecord::FromBytes(std::string_view b, CaseRecord& out, std::string* err
   r.bloodType = static_cast<std::int32_t>(GetU32(b, 1072));
   r.zone = GetI16(b, kZoneField);
   ReadZoneExtension(b, r);
-  out = std::move(r);
-  return true;
+  return r;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Status.h"
 #include "platform/UtcOffset.h"
 
 // On disk a case is a record of 1140 bytes: little-endian numbers, GBK texts
@@ -85,11 +86,11 @@ struct CaseRecord {
   UtcOffset Offset() const;
   bool HasZoneExtension() const { return exactOffset || !timeZone.empty() || standardTimeShown; }
 
-  // The record as stored. Fails (with a reason) when a text has no GBK form
-  // or is longer than its slot allows, or the zone name is not a zone name of
-  // at most kTimeZoneBytes letters, digits and "/_+-".
-  bool ToBytes(std::string& out, std::string* error = nullptr) const;
-  // Reads a stored record; fails when `bytes` is not 1140 bytes long or a
+  // The record as stored. Invalid when a text has no GBK form or is longer
+  // than its slot allows, or the zone name is not a zone name of at most
+  // kTimeZoneBytes letters, digits and "/_+-".
+  Result<std::string> ToBytes() const;
+  // Reads a stored record. Damaged when `bytes` is not 1140 bytes long or a
   // text is not GBK.
-  static bool FromBytes(std::string_view bytes, CaseRecord& out, std::string* error = nullptr);
+  static Result<CaseRecord> FromBytes(std::string_view bytes);
 };

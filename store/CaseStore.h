@@ -1,27 +1,39 @@
 // The case store: saved charts ("cases") in the binary files of the data
-// folder, grouped into named categories, one data file selected at a time.
+// folder, grouped into named categories inside each data file.
 //
 // The files and their layout are in StoreFiles.h and CaseRecord.h; this class
 // holds the operations on cases and categories. Every operation opens the
-// files it needs and closes them again; nothing is cached, so the files on
-// disk are the whole state. Cases and categories are addressed by name: a
-// case by its category and its own name, a category by its name, compared
-// byte for byte in GBK (so letter case matters).
+// files it needs and closes them again; nothing is cached and nothing is
+// remembered between calls, so the files on disk are the whole state. A data
+// file is named by its place in the index (`file`: 0 the first; -1, or a
+// number past the last, the newest). Cases and categories are addressed by
+// name: a case by its category and its own name, a category by its name,
+// compared byte for byte in GBK (so letter case matters).
 //
 // All texts passed in and out are UTF-8; the store converts them to GBK at the
 // file and measures the name limits in GBK bytes. An operation that refuses
-// leaves the files as they were and says why in LastError(); every operation
-// starts with LastError() empty.
+// leaves the files as they were and says why in its Status:
+//   NotFound     the case or category named is not there (or, read-only, the
+//                folder has no store)
+//   NameTaken    the new name (or the case added or moved) is already there
+//   TableFull    the file's category table, or the store's files, are full
+//   Invalid      a text that cannot be stored (too long, a character GBK lacks)
+//   Damaged      a store file is not what it must be
+//   IoError      a file could not be read or written
+//   Unsupported  a change asked of a store opened read-only
 //
 // The store touches only its own files: regular files inside its folder (see
 // StoreFiles.h). Opening a store for changes removes what an interrupted change
-// left behind.
+// left behind; a store for changes whose folder has no index starts afresh
+// (keeping data files already there) when it is opened and when its files are
+// listed again (after a clearing, as at the next start).
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/Status.h"
 #include "store/CaseRecord.h"
 #include "store/StoreFiles.h"
 
@@ -34,83 +46,78 @@ struct CaseCategory {
 
 class CaseStore {
  public:
-  enum class AddResult {
-    Failed = -1,           // a file could not be read or written, or a text cannot be stored
-    Added = 0,             // stored in the selected file
-    Duplicate = 1,         // the category already holds that name
-    AddedToNewFile = 2,    // selected file full; stored in a new file
-    AddedToOtherFile = 3,  // selected file full; stored in an older file with room
-    CategoryRefused = 4,   // selected file full; the file that takes over has no room
-                           // for the category
-  };
-
   static constexpr int kMaxCategories = StoreFiles::kMaxCategories;  // per data file
   static constexpr int kMaxCases = StoreFiles::kMaxCases;            // per data file
+  // The `file` of the newest data file.
+  static constexpr int kNewestFile = -1;
 
   enum class Access { ReadWrite, ReadOnly };
 
-  // `folder` is the store's folder; a missing trailing "/" is added. Selects
-  // the newest data file. Read-only access never creates or changes a file:
-  // a folder without an index then has no store, and every change is refused.
+  // `folder` is the store's folder; a missing trailing "/" is added.
+  // Read-only access never creates or changes a file: a folder without an
+  // index then has no store, and every change is refused.
   explicit CaseStore(std::string folder, Access access = Access::ReadWrite);
-  virtual ~CaseStore();
 
   CaseStore(const CaseStore&) = delete;
   CaseStore& operator=(const CaseStore&) = delete;
 
-  // Selects data file `file` (-1, or a number past the last, selects the
-  // newest). Without an index a fresh store is started; data files already in
-  // the folder are kept and listed again. False when the index is damaged;
-  // the operations on cases then refuse until a Select succeeds.
-  bool Select(int file);
+  // --- reading ---
 
-  // File names of the store's data files, in index order.
-  bool ListFiles(std::vector<std::string>& names) const;
+  // File names of the store's data files, in index order. A store for
+  // changes without an index starts afresh first.
+  Result<std::vector<std::string>> ListFiles() const;
+  // The category names of data file `file` in slot order (empty when it has
+  // none).
+  Result<std::vector<std::string>> ListCategories(int file) const;
+  // The categories of data file `file`, each with its cases' names; cases of
+  // a category missing from the table are left out.
+  Result<std::vector<CaseCategory>> ListCaseCategories(int file) const;
+  Result<CaseRecord> ReadCase(int file, std::string_view category, std::string_view name) const;
+  // Every case of data file `file` in file order (all categories).
+  Result<std::vector<CaseRecord>> ReadCases(int file) const;
+  // Whether data file `file` holds the case; false also when it cannot be
+  // read.
+  bool CaseExists(int file, std::string_view category, std::string_view name) const;
 
-  // False when the selected file has no category (LastError() then stays
-  // empty and the list is left as it was) or cannot be read; else the
-  // category names in slot order.
-  bool ListCategories(std::vector<std::string>& names) const;
+  // --- changing cases ---
 
-  // False when the file has no category (both lists left as they were) or
-  // cannot be read. Otherwise the category names, and for each category one
-  // text with its case names, every name followed by "*" ("a*b*"). When the
-  // file holds no case at all, `caseTexts` is empty. Cases of a category
-  // missing from the table are left out.
-  bool ListCases(std::vector<std::string>& categories, std::vector<std::string>& caseTexts) const;
-  // The same grouping as ListCases, with the names as lists; a file without
-  // categories gives an empty list. False only when the file cannot be read.
-  bool ListCaseCategories(std::vector<CaseCategory>& categories) const;
-
-  // Position of the case in the selected file, or -1.
-  int FindCase(std::string_view category, std::string_view name) const;
-  bool CaseExists(std::string_view category, std::string_view name) const;
-  bool ReadCase(std::string_view category, std::string_view name, CaseRecord& record) const;
-  // Every case of the selected file in file order (all categories).
-  bool ReadCases(std::vector<CaseRecord>& records) const;
-
-  // Stores `record` under (category, name), first writing both into it. When
-  // the selected file is full the case goes to the first data file with room,
-  // or to a new one; from then on that file is selected. `file` receives -1
-  // for a new file (the newest) and the file's number for an older one; it is
-  // left alone for the other results.
-  AddResult AddCase(std::string_view category, std::string_view name, CaseRecord& record, int& file);
+  // Where AddCase put a case, or why it did not.
+  struct AddOutcome {
+    // Success; NameTaken when the file that would take it already holds a
+    // case of that category and name; TableFull when that file has no room
+    // for the category (or the store no room for another file); or why it
+    // failed.
+    Status status;
+    // The place in the index of the file that took the case, or (NameTaken)
+    // holds the case of that name; -1 when there is none.
+    int file = -1;
+    // `file` is another file than the one asked for, which was full.
+    bool handedOn = false;
+    // `file` was made for the case.
+    bool newFile = false;
+  };
+  // Stores `record` under (category, name) in data file `file`, first
+  // writing both into it. When that file is full the case goes to the first
+  // data file with room (by file name, from ming0.dat on), taking its
+  // category there with it, or to a new data file that takes the full
+  // file's categories.
+  AddOutcome AddCase(int file, std::string_view category, std::string_view name, CaseRecord& record);
   // Writes `record` over the stored case (category, name) in its place, with
   // the category and name written into it first: a changed note, or a case
-  // saved again. One write, so the case is never missing on the way. False
-  // when there is no such case (or the file cannot be changed).
-  bool ReplaceCase(std::string_view category, std::string_view name, CaseRecord& record);
-  // False when there is no such case (or the file cannot be changed).
-  bool DeleteCase(std::string_view category, std::string_view name);
-  bool RenameCase(std::string_view category, std::string_view oldName, std::string_view newName);
-  bool MoveCase(std::string_view oldCategory, std::string_view name, std::string_view newCategory);
+  // saved again. One write, so the case is never missing on the way.
+  Status ReplaceCase(int file, std::string_view category, std::string_view name, CaseRecord& record);
+  Status DeleteCase(int file, std::string_view category, std::string_view name);
+  Status RenameCase(int file, std::string_view category, std::string_view oldName, std::string_view newName);
+  Status MoveCase(int file, std::string_view oldCategory, std::string_view name, std::string_view newCategory);
 
-  // Slot of the category in the selected file, or -1.
-  int FindCategory(std::string_view name) const;
-  bool AddCategory(std::string_view name);
-  bool RenameCategory(std::string_view oldName, std::string_view newName);
-  // Deletes the category with all its cases. False when there is none.
-  bool DeleteCategory(std::string_view name);
+  // --- changing categories ---
+
+  Status AddCategory(int file, std::string_view name);
+  Status RenameCategory(int file, std::string_view oldName, std::string_view newName);
+  // Deletes the category with all its cases.
+  Status DeleteCategory(int file, std::string_view name);
+
+  // --- the whole store ---
 
   // Removes the store from its folder: the index and every data file it
   // lists. All files are checked first, and nothing is touched unless every
@@ -119,41 +126,38 @@ class CaseStore {
   // passed over); the files then leave as one step, all or none.
   // MoveToBackup keeps them in a new folder "backup-YYYYMMDD-HHMMSS" (the
   // clock's local time; "-2", "-3", ... after it when that exists) inside the
-  // store's folder, whose path `backupFolder` receives. Other files in the
-  // folder stay. The store must be selected again (which starts a fresh one)
-  // before further use.
+  // store's folder, whose path is the result (empty for Delete, and when
+  // there was no store). Other files in the folder stay.
   enum class Removal { Delete, MoveToBackup };
-  bool ClearAll(Removal removal = Removal::Delete, std::string* backupFolder = nullptr);
+  Result<std::string> ClearAll(Removal removal = Removal::Delete);
 
-  // The data file that takes new cases: the first of ming0.dat, ming1.dat, ...
-  // with room, or the first that does not exist yet, which is then created
-  // empty and entered in the index. `file` receives its number, `name` its
-  // file name.
-  bool NextFreeFile(int& file, std::string& name);
-
-  const std::string& LastError() const { return lastError_; }
   const std::string& Folder() const { return folder_; }
-  const std::string& DataPath() const { return dataPath_; }
 
  private:
   using DataImage = StoreFiles::DataImage;
 
-  bool LoadData(const std::string& path, DataImage& image) const;
-  bool ReadIndex(std::vector<std::string>& names) const;
-  bool GroupCases(const DataImage& image, bool withCases, std::vector<CaseCategory>& out) const;
-  bool FindFreeFile(int& number, bool& exists);
-  bool EnterInIndex(int number);
-  bool StartFreshStore();
-  bool ReplaceDataFile(const std::string& bytes);
-  bool MayChange();
-  bool MakeBackupFolder(std::string& path);
-  bool FitName(std::string_view text, std::size_t limit, const char* what, std::string& gbk);
-  std::string DamagedData(const std::string& path, const std::string& why) const;
+  // The data file names the index lists; a store for changes without an
+  // index starts afresh first when `startFresh`.
+  Result<std::vector<std::string>> IndexNames(bool startFresh = false) const;
+  // Data file `file` read and checked, with its path and its place in the
+  // index.
+  struct LoadedFile {
+    std::string path;
+    int position = 0;
+    DataImage image;
+  };
+  Result<LoadedFile> LoadFile(int file) const;
+  Status LoadData(const std::string& path, DataImage& image) const;
+  Result<std::vector<CaseCategory>> GroupCases(const std::string& path, const DataImage& image, bool withCases) const;
+  Status StartFreshStore() const;
+  Status EnterInIndex(int number) const;
+  Status ReplaceDataFile(const std::string& path, const std::string& bytes) const;
+  Status MayChange() const;
+  Result<std::string> MakeBackupFolder() const;
+  AddOutcome AddToFullFile(const DataImage& full, const std::string& categoryGbk, const std::string& nameGbk,
+                           const std::string& bytes);
 
-  mutable std::string lastError_;
   std::string folder_;
   std::string indexPath_;
-  std::string dataPath_;     // empty while no data file is selected
-  std::string selectError_;  // why the last Select failed
   bool readOnly_ = false;
 };

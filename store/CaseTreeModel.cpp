@@ -10,25 +10,6 @@ std::string FileListText() { return std::string(kLabel) + "文件"; }
 std::string RecordsText() { return std::string(kLabel) + "记录"; }
 std::string FileNodeText(int position) { return std::string(kLabel) + "文件" + std::to_string(position); }
 
-bool ReadFileList(const CaseStore& store, int& fileCount, std::string& error) {
-  std::vector<std::string> files;
-  if (!store.ListFiles(files)) {
-    error = store.LastError();
-    return false;
-  }
-  fileCount = static_cast<int>(files.size());
-  return true;
-}
-
-bool ReadFileCases(CaseStore& store, int file, std::vector<CaseCategory>& categories, std::string& error) {
-  categories.clear();
-  if (!store.Select(file) || !store.ListCaseCategories(categories)) {
-    error = store.LastError();
-    return false;
-  }
-  return true;
-}
-
 MenuState StartMenu() {
   MenuState m;
   m.addCategory = true;
@@ -147,10 +128,8 @@ std::size_t StoredNoteBytes(std::string_view edited) {
 }
 
 std::optional<Message> CheckNote(std::string_view edited) {
-  std::string gbk;
-  std::string reason;
-  if (!StoreFiles::EncodeText(NoteForStore(edited), kNoteBytes, "附加信息", gbk, &reason))
-    return Message{reason, "错误", MessageIcon::Error};
+  const Result<std::string> gbk = StoreFiles::EncodeText(NoteForStore(edited), kNoteBytes, "附加信息");
+  if (!gbk) return Message{gbk.Message(), "错误", MessageIcon::Error};
   return std::nullopt;
 }
 

@@ -29,19 +29,6 @@ std::string FileListText();              // 占星文件
 std::string RecordsText();               // 占星记录
 std::string FileNodeText(int position);  // 占星文件1 for position 1 (store file 0)
 
-// --- what the tree shows ------------------------------------------------------
-
-struct Content {
-  int fileCount = 0;                     // nodes under 占星文件
-  std::vector<CaseCategory> categories;  // under 占星记录, in the store's order
-};
-
-// Selects `file` in the store (-1 the newest) and reads the file count and
-// the categories and cases of that file. False, with the store's reason in
-// `error`, when the store cannot be read; what could be read is kept.
-bool ReadFileList(const CaseStore& store, int& fileCount, std::string& error);
-bool ReadFileCases(CaseStore& store, int file, std::vector<CaseCategory>& categories, std::string& error);
-
 // --- the pop-up menu ------------------------------------------------------------
 
 struct MenuState {

@@ -110,23 +110,18 @@ void PutSlotText(std::string& b, std::size_t at, std::string_view text) {
   b[at + text.size()] = '\0';
 }
 
-bool EncodeText(std::string_view utf8, std::size_t limit, const char* what, std::string& gbk, std::string* error) {
-  std::string reason;
-  if (!Gbk::FromUtf8(utf8, gbk, &reason)) {
-    if (error) *error = std::string(what) + "中的" + reason;
-    return false;
-  }
-  if (gbk.size() > limit) {
-    if (error) *error = std::string(what) + "最长不超过" + std::to_string(limit) + "个字节";
-    return false;
-  }
-  return true;
+Result<std::string> EncodeText(std::string_view utf8, std::size_t limit, const char* what) {
+  std::string gbk, reason;
+  if (!Gbk::FromUtf8(utf8, gbk, &reason)) return Status(StatusCode::Invalid, std::string(what) + "中的" + reason);
+  if (gbk.size() > limit)
+    return Status(StatusCode::Invalid, std::string(what) + "最长不超过" + std::to_string(limit) + "个字节");
+  return gbk;
 }
 
-bool DecodeText(std::string_view gbk, const char* what, std::string& utf8, std::string* error) {
-  if (Gbk::ToUtf8(gbk, utf8)) return true;
-  if (error) *error = std::string(what) + "不是有效的 GBK 文字";
-  return false;
+Result<std::string> DecodeText(std::string_view gbk, const char* what) {
+  std::string utf8;
+  if (!Gbk::ToUtf8(gbk, utf8)) return Status(StatusCode::Damaged, std::string(what) + "不是有效的 GBK 文字");
+  return utf8;
 }
 
 std::string IndexBytes(const std::vector<std::string>& names) {
@@ -136,70 +131,43 @@ std::string IndexBytes(const std::vector<std::string>& names) {
   return b;
 }
 
-bool ParseIndex(std::string_view bytes, std::vector<std::string>& names, std::string& why) {
-  if (bytes.size() < kIndexHeaderSize) {
-    why = "文件太短";
-    return false;
-  }
-  if (bytes.compare(0, 3, kIndexMagic) != 0) {
-    why = "不是本程序的索引文件";
-    return false;
-  }
+Result<std::vector<std::string>> ParseIndex(std::string_view bytes) {
+  auto damaged = [](std::string why) { return Status(StatusCode::Damaged, std::move(why)); };
+  if (bytes.size() < kIndexHeaderSize) return damaged("文件太短");
+  if (bytes.compare(0, 3, kIndexMagic) != 0) return damaged("不是本程序的索引文件");
   int last = GetI16(bytes, 3);
-  if (last < 0) {
-    why = "没有数据文件";
-    return false;
-  }
-  if (bytes.size() < kIndexHeaderSize + kIndexEntrySize * static_cast<std::size_t>(last + 1)) {
-    why = "文件比它记载的数据文件数短";
-    return false;
-  }
-  std::vector<std::string> result;
+  if (last < 0) return damaged("没有数据文件");
+  if (bytes.size() < kIndexHeaderSize + kIndexEntrySize * static_cast<std::size_t>(last + 1))
+    return damaged("文件比它记载的数据文件数短");
+  std::vector<std::string> names;
   for (int i = 0; i <= last; ++i) {
     std::string_view name =
         SlotText(bytes, kIndexHeaderSize + kIndexEntrySize * static_cast<std::size_t>(i), kIndexEntrySize);
-    if (!IsPlainFileName(name)) {
-      why = "第" + std::to_string(i + 1) + "个数据文件名不是本目录中的文件名";
-      return false;
-    }
-    if (IsWorkingFileName(name)) {
-      why = "第" + std::to_string(i + 1) + "个数据文件名“" + std::string(name) + "”是案例库自用的文件名";
-      return false;
-    }
-    result.emplace_back(name);
+    if (!IsPlainFileName(name)) return damaged("第" + std::to_string(i + 1) + "个数据文件名不是本目录中的文件名");
+    if (IsWorkingFileName(name))
+      return damaged("第" + std::to_string(i + 1) + "个数据文件名“" + std::string(name) + "”是案例库自用的文件名");
+    names.emplace_back(name);
   }
-  names = std::move(result);
-  return true;
+  return names;
 }
 
 std::string EmptyDataFile() {
   std::string b(kDataHeaderSize, '\0');
-  PutI16(b, 0, -1);
+  PutI16(b, kCategoryCountOffset, -1);
   PutI16(b, kCaseCountOffset, -1);
   return b;
 }
 
-bool DataImage::Parse(std::string data, std::string& why) {
+Status DataImage::Parse(std::string data) {
+  auto damaged = [](const char* why) { return Status(StatusCode::Damaged, why); };
   bytes = std::move(data);
-  if (bytes.size() < kDataHeaderSize) {
-    why = "文件太短";
-    return false;
-  }
-  lastCategory = GetI16(bytes, 0);
+  if (bytes.size() < kDataHeaderSize) return damaged("文件太短");
+  lastCategory = GetI16(bytes, kCategoryCountOffset);
   lastCase = GetI16(bytes, kCaseCountOffset);
-  if (lastCategory < -1 || lastCategory >= kMaxCategories) {
-    why = "类别数超出范围";
-    return false;
-  }
-  if (lastCase < -1 || lastCase >= kMaxCases) {
-    why = "记录数超出范围";
-    return false;
-  }
-  if (bytes.size() < RecordOffset(lastCase + 1)) {
-    why = "文件比它记载的记录数短";
-    return false;
-  }
-  return true;
+  if (lastCategory < -1 || lastCategory >= kMaxCategories) return damaged("类别数超出范围");
+  if (lastCase < -1 || lastCase >= kMaxCases) return damaged("记录数超出范围");
+  if (bytes.size() < RecordOffset(lastCase + 1)) return damaged("文件比它记载的记录数短");
+  return Status::Success();
 }
 
 std::string_view DataImage::Slot(int j) const { return SlotText(bytes, SlotOffset(j), kSlotSize); }
@@ -232,38 +200,42 @@ int DataImage::FindCategory(std::string_view name) const {
 
 namespace {
 
-int stepsLeft = -1;
+int stepsLeft = -1;     // steps that go through before the failures; negative: no failures
+int failuresLeft = -1;  // steps that fail then; negative: every later one
 
-std::string SystemError(const char* what, const std::string& path) {
-  return std::string(what) + "“" + path + "”: " + std::strerror(errno);
+Status SystemError(const char* what, const std::string& path) {
+  return {StatusCode::IoError, std::string(what) + "“" + path + "”: " + std::strerror(errno)};
 }
 
-// One step of a change; false (with the message a full disk gives) once the
-// steps that tests allow are used up.
-bool TakeStep(const char* what, const std::string& path, std::string& message) {
-  if (stepsLeft < 0) return true;
-  if (stepsLeft == 0) {
-    errno = ENOSPC;
-    message = SystemError(what, path);
-    return false;
+// One step of a change; a failure (as a full disk gives it) once the steps
+// that tests allow are used up.
+Status TakeStep(const char* what, const std::string& path) {
+  if (stepsLeft < 0) return Status::Success();
+  if (stepsLeft > 0) {
+    --stepsLeft;
+    return Status::Success();
   }
-  --stepsLeft;
-  return true;
+  if (failuresLeft == 0) {
+    stepsLeft = -1;
+    return Status::Success();
+  }
+  if (failuresLeft > 0) --failuresLeft;
+  errno = ENOSPC;
+  return SystemError(what, path);
 }
 
 // Opens a store file for reading or writing without following a link, and
 // makes sure it is a regular file.
-int OpenRegular(const std::string& path, int access, std::string& message) {
+Result<int> OpenRegular(const std::string& path, int access) {
   int fd = ::open(path.c_str(), access | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (fd < 0) {
-    message = errno == ELOOP ? "“" + path + "”是符号链接，不能使用" : SystemError("无法打开文件", path);
-    return -1;
+    if (errno == ELOOP) return Status(StatusCode::IoError, "“" + path + "”是符号链接，不能使用");
+    return SystemError("无法打开文件", path);
   }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    message = "“" + path + "”不是普通文件，不能使用";
     ::close(fd);
-    return -1;
+    return Status(StatusCode::IoError, "“" + path + "”不是普通文件，不能使用");
   }
   return fd;
 }
@@ -290,62 +262,47 @@ bool Exists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
-ReadResult ReadFile(const std::string& path, const char* what, std::size_t maxBytes, std::string& bytes,
-                    std::string& message) {
+Result<std::string> ReadFile(const std::string& path, const char* what, std::size_t maxBytes) {
   FileIo::ReadLimits limits;
   limits.maxBytes = maxBytes;
   limits.followLinks = false;
-  std::string error;
-  switch (FileIo::ReadAll(path, bytes, &error, limits)) {
-    case FileIo::ReadResult::Missing:
-      message = std::string("找不到") + what + "“" + path + "”";
-      return ReadResult::Missing;
-    case FileIo::ReadResult::Failed:
-      message = what + std::string("：") + error;
-      return ReadResult::Failed;
-    case FileIo::ReadResult::Ok:
-      break;
-  }
-  return ReadResult::Ok;
+  Result<std::string> bytes = FileIo::ReadAll(path, limits);
+  if (bytes.Code() == StatusCode::NotFound)
+    return Status(StatusCode::NotFound, std::string("找不到") + what + "“" + path + "”");
+  if (!bytes) return Status(bytes.Code(), what + std::string("：") + bytes.Message());
+  return bytes;
 }
 
-bool CheckStore(const std::string& folder, bool missingAllowed, std::vector<std::string>& names, std::string& message) {
-  std::string indexPath = folder + kIndexName, bytes, why;
-  std::vector<std::string> listed;
-  if (ReadFile(indexPath, "索引文件", kMaxIndexSize, bytes, message) != ReadResult::Ok) return false;
-  if (!ParseIndex(bytes, listed, why)) {
-    message = "索引文件“" + indexPath + "”已损坏：" + why;
-    return false;
-  }
-  std::vector<std::string> result;
-  for (const std::string& name : listed) {
-    if (std::find(result.begin(), result.end(), name) != result.end()) continue;
-    if (!IsDataFileName(name)) {
-      message = "索引文件“" + indexPath + "”列出的“" + name + "”不是案例库的数据文件名";
-      return false;
-    }
-    std::string path = folder + name;
+Result<std::vector<std::string>> CheckStore(const std::string& folder, bool missingAllowed) {
+  const std::string indexPath = folder + kIndexName;
+  const Result<std::string> index = ReadFile(indexPath, "索引文件", kMaxIndexSize);
+  if (!index) return index.GetStatus();
+  const Result<std::vector<std::string>> listed = ParseIndex(*index);
+  if (!listed) return Status(StatusCode::Damaged, "索引文件“" + indexPath + "”已损坏：" + listed.Message());
+  std::vector<std::string> names;
+  for (const std::string& name : *listed) {
+    if (std::find(names.begin(), names.end(), name) != names.end()) continue;
+    if (!IsDataFileName(name))
+      return Status(StatusCode::Damaged, "索引文件“" + indexPath + "”列出的“" + name + "”不是案例库的数据文件名");
+    const std::string path = folder + name;
     if (missingAllowed && !Exists(path)) continue;
+    Result<std::string> bytes = ReadFile(path, "数据文件", kMaxDataSize);
+    if (!bytes) return bytes.GetStatus();
     DataImage image;
-    ReadResult read = ReadFile(path, "数据文件", kMaxDataSize, bytes, message);
-    if (read != ReadResult::Ok) return false;
-    if (!image.Parse(std::move(bytes), why)) {
-      message = "数据文件“" + path + "”已损坏：" + why;
-      return false;
-    }
-    result.push_back(name);
+    if (const Status parsed = image.Parse(std::move(bytes).Value()); !parsed)
+      return Status(StatusCode::Damaged, "数据文件“" + path + "”已损坏：" + parsed.Message());
+    names.push_back(name);
   }
-  names = std::move(result);
-  return true;
+  return names;
 }
 
 void RemoveLeftovers(const std::string& folder) {
   // Whatever the index lists stays, even when the index is damaged by
   // listing a working file: its cases are for the user to rescue.
   std::vector<std::string> listed;
-  std::string bytes, ignored;
-  if (ReadFile(folder + kIndexName, "索引文件", kMaxIndexSize, bytes, ignored) == ReadResult::Ok &&
-      bytes.size() >= kIndexHeaderSize && bytes.compare(0, 3, kIndexMagic) == 0) {
+  const Result<std::string> index = ReadFile(folder + kIndexName, "索引文件", kMaxIndexSize);
+  if (index && index->size() >= kIndexHeaderSize && index->compare(0, 3, kIndexMagic) == 0) {
+    const std::string& bytes = *index;
     for (std::size_t at = kIndexHeaderSize, i = 0;
          i <= static_cast<std::size_t>(std::max(0, int{GetI16(bytes, 3)})) && at + kIndexEntrySize <= bytes.size();
          ++i, at += kIndexEntrySize)
@@ -366,20 +323,20 @@ void RemoveLeftovers(const std::string& folder) {
   }
 }
 
-bool WriteWhole(const std::string& path, const std::string& bytes, std::string& message) {
-  return TakeStep("无法写入文件", path, message) && FileIo::WriteAtomically(path, bytes, &message);
+Status WriteWhole(const std::string& path, const std::string& bytes) {
+  if (Status step = TakeStep("无法写入文件", path); !step) return step;
+  return FileIo::WriteAtomically(path, bytes);
 }
 
-bool PatchFile(const std::string& path, const std::vector<Patch>& patches, std::string& message) {
-  int fd = OpenRegular(path, O_RDWR, message);
-  if (fd < 0) return false;
-  bool ok = true;
+Status PatchFile(const std::string& path, const std::vector<Patch>& patches) {
+  const Result<int> opened = OpenRegular(path, O_RDWR);
+  if (!opened) return opened.GetStatus();
+  const int fd = *opened;
+  Status result;
   for (const Patch& p : patches) {
-    if (!TakeStep("无法写入文件", path, message)) {
-      ok = false;
-      break;
-    }
+    if (result = TakeStep("无法写入文件", path); !result) break;
     std::size_t done = 0;
+    bool ok = true;
     while (ok && done < p.bytes.size()) {
       ssize_t n = ::pwrite(fd, p.bytes.data() + done, p.bytes.size() - done, static_cast<off_t>(p.offset + done));
       if (n < 0 && errno == EINTR) continue;
@@ -392,51 +349,64 @@ bool PatchFile(const std::string& path, const std::vector<Patch>& patches, std::
     }
     if (ok && ::fdatasync(fd) != 0) ok = false;
     if (!ok) {
-      message = SystemError("无法写入文件", path);
+      result = SystemError("无法写入文件", path);
       break;
     }
   }
-  if (::close(fd) != 0 && ok) {
-    message = SystemError("无法写入文件", path);
-    ok = false;
-  }
-  return ok;
+  if (::close(fd) != 0 && result) result = SystemError("无法写入文件", path);
+  return result;
 }
 
-bool RenameFile(const std::string& from, const std::string& to, std::string& message) {
-  if (!TakeStep("无法替换文件", to, message)) return false;
-  if (::rename(from.c_str(), to.c_str()) == 0) return true;
-  message = SystemError("无法替换文件", to);
-  return false;
+Status RenameFile(const std::string& from, const std::string& to) {
+  if (Status step = TakeStep("无法替换文件", to); !step) return step;
+  if (::rename(from.c_str(), to.c_str()) == 0) return Status::Success();
+  return SystemError("无法替换文件", to);
 }
 
-bool RemoveFile(const std::string& path, std::string& message) {
-  if (!TakeStep("无法删除文件", path, message)) return false;
-  if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
-  message = SystemError("无法删除文件", path);
-  return false;
+Status RemoveFile(const std::string& path) {
+  if (Status step = TakeStep("无法删除文件", path); !step) return step;
+  if (::unlink(path.c_str()) == 0 || errno == ENOENT) return Status::Success();
+  return SystemError("无法删除文件", path);
 }
 
-bool MakeFolder(const std::string& path, bool& exists, std::string& message) {
-  exists = false;
-  if (!TakeStep("无法建立目录", path, message)) return false;
-  if (::mkdir(path.c_str(), 0777) == 0) return true;
-  exists = errno == EEXIST;
-  message = SystemError("无法建立目录", path);
-  return false;
+Status MakeFolder(const std::string& path) {
+  if (Status step = TakeStep("无法建立目录", path); !step) return step;
+  if (::mkdir(path.c_str(), 0777) == 0) return Status::Success();
+  const bool taken = errno == EEXIST;
+  Status why = SystemError("无法建立目录", path);
+  return taken ? Status(StatusCode::NameTaken, why.Message()) : why;
 }
 
-bool MakeUniqueFolder(const std::string& prefix, std::string& path, std::string& message) {
+Result<std::string> MakeUniqueFolder(const std::string& prefix) {
   std::string tmpl = prefix + "XXXXXX";
-  if (!TakeStep("无法建立目录", tmpl, message)) return false;
-  if (!::mkdtemp(tmpl.data())) {
-    message = SystemError("无法建立目录", tmpl);
-    return false;
-  }
-  path = tmpl;
-  return true;
+  if (Status step = TakeStep("无法建立目录", tmpl); !step) return step;
+  if (!::mkdtemp(tmpl.data())) return SystemError("无法建立目录", tmpl);
+  return tmpl;
+}
+
+Status RemoveFolder(const std::string& path) {
+  if (Status step = TakeStep("无法删除目录", path); !step) return step;
+  if (::rmdir(path.c_str()) == 0 || errno == ENOENT) return Status::Success();
+  return SystemError("无法删除目录", path);
+}
+
+Status RenameJournal::Move(const std::string& from, const std::string& to) {
+  Status moved = RenameFile(from, to);
+  if (moved) moves_.push_back({from, to});
+  return moved;
+}
+
+Status RenameJournal::Undo() {
+  Status first;
+  for (auto it = moves_.rbegin(); it != moves_.rend(); ++it)
+    if (Status back = RenameFile(it->to, it->from); !back && first) first = back;
+  moves_.clear();
+  return first;
 }
 
 }  // namespace StoreFiles
 
-void StoreFaults::FailAfterSteps(int steps) { StoreFiles::stepsLeft = steps; }
+void StoreFaults::FailAfterSteps(int steps, int failures) {
+  StoreFiles::stepsLeft = steps;
+  StoreFiles::failuresLeft = failures;
+}

@@ -31,6 +31,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Status.h"
 #include "store/CaseRecord.h"
 
 namespace StoreFiles {
@@ -67,7 +68,8 @@ inline constexpr std::size_t kMaxIndexSize = kIndexHeaderSize + kIndexEntrySize 
 inline constexpr int kMaxCategories = 30;
 inline constexpr int kMaxCases = 300;
 inline constexpr std::size_t kSlotSize = 13;
-inline constexpr std::size_t kCaseCountOffset = 392;
+inline constexpr std::size_t kCategoryCountOffset = 0;  // c
+inline constexpr std::size_t kCaseCountOffset = 392;    // r
 inline constexpr std::size_t kDataHeaderSize = 394;
 inline constexpr std::size_t kMaxDataSize = kDataHeaderSize + CaseRecord::kSize * kMaxCases;
 // The two fields of a record the store writes itself.
@@ -89,17 +91,19 @@ std::string_view SlotText(std::string_view bytes, std::size_t at, std::size_t si
 // slot keeps its bytes.
 void PutSlotText(std::string& bytes, std::size_t at, std::string_view text);
 
-// UTF-8 -> GBK for a text that must fit `limit` bytes. `what` names the text
-// in the message ("类别名").
-bool EncodeText(std::string_view utf8, std::size_t limit, const char* what, std::string& gbk, std::string* error);
-bool DecodeText(std::string_view gbk, const char* what, std::string& utf8, std::string* error);
+// UTF-8 -> GBK for a text that must fit `limit` bytes; Invalid when it has a
+// character GBK lacks or is too long. `what` names the text in the message
+// ("类别名").
+Result<std::string> EncodeText(std::string_view utf8, std::size_t limit, const char* what);
+// GBK -> UTF-8 of a stored text; Damaged when it is not GBK.
+Result<std::string> DecodeText(std::string_view gbk, const char* what);
 
 // The index of a store with these data file names.
 std::string IndexBytes(const std::vector<std::string>& names);
 // The data file names of an index, checked: the magic, at least one entry,
-// every entry present, a plain file name and not a working file name. `why`
-// says what is wrong.
-bool ParseIndex(std::string_view bytes, std::vector<std::string>& names, std::string& why);
+// every entry present, a plain file name and not a working file name.
+// Damaged with what is wrong.
+Result<std::vector<std::string>> ParseIndex(std::string_view bytes);
 
 // A data file as a new store writes it: no category, no case, 394 bytes.
 std::string EmptyDataFile();
@@ -112,7 +116,8 @@ struct DataImage {
 
   // Takes `data` and checks what it claims (length, counts) before any of it
   // is used, so that a damaged or foreign file is never read past its end.
-  bool Parse(std::string data, std::string& why);
+  // Damaged with what is wrong.
+  Status Parse(std::string data);
 
   static std::size_t SlotOffset(int j) { return 2 + kSlotSize * static_cast<std::size_t>(j); }
   static std::size_t RecordOffset(int i) { return kDataHeaderSize + CaseRecord::kSize * static_cast<std::size_t>(i); }
@@ -132,19 +137,18 @@ struct DataImage {
 // this name.
 bool Exists(const std::string& path);
 
-enum class ReadResult { Ok, Missing, Failed };
 // Reads a store file whole: a regular file (links are not followed) of at
-// most `maxBytes`. `what` names the file in messages ("数据文件").
-ReadResult ReadFile(const std::string& path, const char* what, std::size_t maxBytes, std::string& bytes,
-                    std::string& message);
+// most `maxBytes`. NotFound when it is missing, IoError when it cannot be
+// read; `what` names the file in the message ("数据文件").
+Result<std::string> ReadFile(const std::string& path, const char* what, std::size_t maxBytes);
 
 // The files of the store in `folder` as a whole, each checked: the index (a
 // regular file that parses), and every data file it lists, whose name must
 // follow the store's own naming (IsDataFileName) and which must be a regular
 // file that passes the data file checks. A listed file that is missing is
-// left out of `names` when `missingAllowed`, refused otherwise. `names` gets
-// the listed file names, each once, in index order.
-bool CheckStore(const std::string& folder, bool missingAllowed, std::vector<std::string>& names, std::string& message);
+// left out when `missingAllowed`, refused otherwise. The listed file names,
+// each once, in index order.
+Result<std::vector<std::string>> CheckStore(const std::string& folder, bool missingAllowed);
 
 // The folder a clearing gathers the store's files in before it removes them
 // (".ming-clear-" and six letters or digits, inside the store's folder).
@@ -152,6 +156,10 @@ inline constexpr char kClearingFolderPrefix[] = ".ming-clear-";
 // The folder an import copies the new store's files into before they replace
 // the store's own (".ming-import-" and six letters or digits, likewise).
 inline constexpr char kImportFolderPrefix[] = ".ming-import-";
+// The folder an export writes the store's files into, inside the target
+// folder, before they replace the target's files (".ming-export-" and six
+// letters or digits).
+inline constexpr char kExportFolderPrefix[] = ".ming-export-";
 
 // Removes what an interrupted change of the store leaves behind: the
 // temporary files of its own files ("ming.ind.tmpXXXXXX",
@@ -161,31 +169,56 @@ inline constexpr char kImportFolderPrefix[] = ".ming-import-";
 void RemoveLeftovers(const std::string& folder);
 
 // The steps a change is made of. Each write, rename, removal or new folder is
-// one step, so that tests can stop an operation between two of them.
+// one step, so that tests can stop an operation between two of them. A step
+// that fails says why (IoError).
 //
 // Replaces a whole file through a temporary file and a rename.
-bool WriteWhole(const std::string& path, const std::string& bytes, std::string& message);
+Status WriteWhole(const std::string& path, const std::string& bytes);
 // Overwrites parts of an existing regular file in place, in the order given,
 // each on the disk before the next begins.
 struct Patch {
   std::size_t offset;
   std::string bytes;
 };
-bool PatchFile(const std::string& path, const std::vector<Patch>& patches, std::string& message);
-bool RenameFile(const std::string& from, const std::string& to, std::string& message);
+Status PatchFile(const std::string& path, const std::vector<Patch>& patches);
+Status RenameFile(const std::string& from, const std::string& to);
 // A file that is already gone counts as removed.
-bool RemoveFile(const std::string& path, std::string& message);
-// Makes the folder `path`; fails (with `exists` set) when anything has that name.
-bool MakeFolder(const std::string& path, bool& exists, std::string& message);
-// Makes a new folder named `prefix` + six letters or digits; `path` gets it.
-bool MakeUniqueFolder(const std::string& prefix, std::string& path, std::string& message);
+Status RemoveFile(const std::string& path);
+// Makes the folder `path`; NameTaken when anything has that name.
+Status MakeFolder(const std::string& path);
+// Makes a new folder named `prefix` + six letters or digits, and gives its
+// path.
+Result<std::string> MakeUniqueFolder(const std::string& prefix);
+// Removes an empty folder.
+Status RemoveFolder(const std::string& path);
+
+// Renames that can be taken back, for a change made of several renames that
+// must happen all or not at all. Each Move and each rename back is a step.
+class RenameJournal {
+ public:
+  // Renames `from` to `to` and notes it.
+  Status Move(const std::string& from, const std::string& to);
+  // Renames every file moved back where it was, the last first, and forgets
+  // them. When one will not go back the others are still tried, and the
+  // first failure is the result.
+  Status Undo();
+  bool Empty() const { return moves_.empty(); }
+
+ private:
+  struct Rename {
+    std::string from, to;
+  };
+  std::vector<Rename> moves_;
+};
 
 }  // namespace StoreFiles
 
-// Lets tests stop the store between two writes, as a crash or a full disk
-// would: after `steps` more writes, renames, removals or new folders every
-// further one fails as on a full disk.
-// A negative count lets everything through again.
+// Lets tests stop the store between two steps, as a crash or a full disk
+// would: after `steps` more writes, renames, removals or new folders the next
+// `failures` fail as on a full disk (every further one when `failures` is
+// negative), and the steps after them go through again. A negative `steps`
+// lets everything through.
 namespace StoreFaults {
-void FailAfterSteps(int steps);
-}
+inline constexpr int kEveryLaterStep = -1;
+void FailAfterSteps(int steps, int failures = kEveryLaterStep);
+}  // namespace StoreFaults

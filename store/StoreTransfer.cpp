@@ -30,26 +30,33 @@ std::vector<std::string> FilesInOrder(const std::vector<std::string>& dataFiles)
   return files;
 }
 
-bool ReadStoreFile(const std::string& path, const std::string& name, std::string& bytes, std::string& message) {
+Result<std::string> ReadStoreFile(const std::string& path, const std::string& name) {
   const bool index = name == kIndexName;
-  return ReadFile(path, index ? "索引文件" : "数据文件", index ? kMaxIndexSize : kMaxDataSize, bytes, message) ==
-         ReadResult::Ok;
+  return ReadFile(path, index ? "索引文件" : "数据文件", index ? kMaxIndexSize : kMaxDataSize);
 }
 
 // Copies the files from one folder into another (each written whole).
-bool CopyFiles(const std::vector<std::string>& files, const std::string& from, const std::string& to,
-               std::string& message) {
+Status CopyFiles(const std::vector<std::string>& files, const std::string& from, const std::string& to) {
   for (const std::string& name : files) {
-    std::string bytes;
-    if (!ReadStoreFile(from + name, name, bytes, message) || !WriteWhole(to + name, bytes, message)) return false;
+    const Result<std::string> bytes = ReadStoreFile(from + name, name);
+    if (!bytes) return bytes.GetStatus();
+    if (Status written = WriteWhole(to + name, *bytes); !written) return written;
   }
-  return true;
+  return Status::Success();
 }
 
-// Removes a holding folder with the store files copied into it.
+// Removes a holding folder with the store files copied into it; what cannot
+// be removed is removed as a leftover the next time the store is opened.
 void DropFolder(const std::string& folder, const std::vector<std::string>& files) {
-  for (const std::string& name : files) ::unlink((folder + name).c_str());
-  ::rmdir(folder.c_str());
+  for (const std::string& name : files) (void)RemoveFile(folder + name);
+  (void)RemoveFolder(folder);
+}
+
+// The text of a failure whose undo failed too: the files then wait in
+// `folder` for the user.
+std::string WithUndoFailure(const std::string& why, const Status& undo, const std::string& folder) {
+  if (undo) return why;
+  return why + "\n" + undo.Message() + "；已移出的文件在“" + folder + "”中";
 }
 
 // The number of the last data file an index claims; nullopt when the bytes
@@ -84,19 +91,21 @@ bool CheckImportSource(const std::string& sourceFolder, std::vector<std::string>
     refusal = {"指定的目录没有\"ming.ind\"这个文件,无法导入！", "目录错误", MessageIcon::Error};
     return false;
   }
-  std::string bytes, message;
-  if (ReadFile(indexPath, "索引文件", kMaxIndexSize, bytes, message) != ReadResult::Ok) {
-    refusal = ImportRefused(message);
+  const Result<std::string> bytes = ReadFile(indexPath, "索引文件", kMaxIndexSize);
+  if (!bytes) {
+    refusal = ImportRefused(bytes.Message());
     return false;
   }
-  if (std::optional<int> last = LastFileNumber(bytes); last && *last < 0) {
+  if (std::optional<int> last = LastFileNumber(*bytes); last && *last < 0) {
     refusal = {"指定目录里没有数据文件,无法导入！", "无效文件", MessageIcon::Error};
     return false;
   }
-  if (!CheckStore(source, false, names, message)) {
-    refusal = ImportRefused(message);
+  Result<std::vector<std::string>> checked = CheckStore(source, false);
+  if (!checked) {
+    refusal = ImportRefused(checked.Message());
     return false;
   }
+  names = std::move(checked).Value();
   return true;
 }
 
@@ -116,60 +125,59 @@ Outcome Import(std::string source, std::string dataFolder) {
   // The new files are copied into a folder of their own beside the store and
   // checked again there: what is put in place is what was checked, even if
   // the source changes meanwhile.
-  std::string message, staging;
-  if (!MakeUniqueFolder(dataFolder + kImportFolderPrefix, staging, message)) {
-    out.message = ImportFailed(message);
+  Result<std::string> made = MakeUniqueFolder(dataFolder + kImportFolderPrefix);
+  if (!made) {
+    out.message = ImportFailed(made.Message());
     return out;
   }
-  staging += '/';
-  std::vector<std::string> copied;
-  if (!CopyFiles(files, source, staging, message)) {
+  const std::string staging = std::move(made).Value() + '/';
+  if (Status copied = CopyFiles(files, source, staging); !copied) {
     DropFolder(staging, files);
-    out.message = ImportFailed(message);
+    out.message = ImportFailed(copied.Message());
     return out;
   }
-  if (!CheckStore(staging, false, copied, message) || copied != names) {
+  const Result<std::vector<std::string>> copied = CheckStore(staging, false);
+  if (!copied || *copied != names) {
     DropFolder(staging, files);
-    out.message = ImportRefused(copied != names && message.empty() ? "指定目录里的文件在导入时被改动了" : message);
+    out.message = ImportRefused(copied ? "指定目录里的文件在导入时被改动了" : copied.Message());
     return out;
   }
 
   // The current store leaves for a dated backup folder, all its files or
   // none. Files of the new store's names that its index did not list go
   // there too: nothing in the folder is overwritten.
-  std::string backup;
-  if (!store.ClearAll(CaseStore::Removal::MoveToBackup, &backup)) {
+  const Result<std::string> cleared = store.ClearAll(CaseStore::Removal::MoveToBackup);
+  if (!cleared) {
     DropFolder(staging, files);
-    out.message = ImportFailed("现有的数据文件无法移到备份目录：" + store.LastError());
+    out.message = ImportFailed("现有的数据文件无法移到备份目录：" + cleared.Message());
     return out;
   }
-  std::vector<std::pair<std::string, std::string>> moves;  // done, as (from, to)
-  auto undo = [&] {
-    for (auto it = moves.rbegin(); it != moves.rend(); ++it) ::rename(it->second.c_str(), it->first.c_str());
+  const std::string& backup = *cleared;
+  RenameJournal journal;
+  // A failure puts back what was moved, then the old store from the backup.
+  auto fail = [&](const std::string& why) {
+    Status undone = journal.Undo();
     if (!backup.empty()) {
+      RenameJournal restore;
       std::error_code ec;
       for (const auto& entry : std::filesystem::directory_iterator(backup, ec))
-        ::rename(entry.path().c_str(), (dataFolder + entry.path().filename().string()).c_str());
-      ::rmdir(backup.c_str());
+        if (Status back = restore.Move(entry.path().string(), dataFolder + entry.path().filename().string());
+            !back && undone)
+          undone = back;
+      if (undone) (void)RemoveFolder(backup);
     }
     DropFolder(staging, files);
-  };
-  auto fail = [&](const std::string& why) {
-    undo();
-    out.message = ImportFailed(why);
+    out.message = ImportFailed(WithUndoFailure(why, undone, backup));
     return out;
   };
   for (const std::string& name : files) {
     if (!Exists(dataFolder + name)) continue;
     if (backup.empty()) return fail("目录中已有“" + name + "”");
-    if (!RenameFile(dataFolder + name, backup + "/" + name, message)) return fail(message);
-    moves.emplace_back(dataFolder + name, backup + "/" + name);
+    if (Status moved = journal.Move(dataFolder + name, backup + "/" + name); !moved) return fail(moved.Message());
   }
-  for (const std::string& name : files) {
-    if (!RenameFile(staging + name, dataFolder + name, message)) return fail(message);
-    moves.emplace_back(staging + name, dataFolder + name);
-  }
-  ::rmdir(staging.c_str());
+  for (const std::string& name : files)
+    if (Status moved = journal.Move(staging + name, dataFolder + name); !moved) return fail(moved.Message());
+  (void)RemoveFolder(staging);
 
   out.ok = true;
   out.backupFolder = backup;
@@ -203,19 +211,19 @@ Outcome Export(std::string dataFolder, std::string target) {
     out.message = SameFolderRefused();
     return out;
   }
-  std::string bytes, message;
-  const ReadResult read = ReadFile(dataFolder + kIndexName, "索引文件", kMaxIndexSize, bytes, message);
-  const std::optional<int> last = read == ReadResult::Ok ? LastFileNumber(bytes) : std::nullopt;
-  if (read == ReadResult::Missing || (last && *last < 0)) {
+  const Result<std::string> index = ReadFile(dataFolder + kIndexName, "索引文件", kMaxIndexSize);
+  const std::optional<int> last = index ? LastFileNumber(*index) : std::nullopt;
+  if (index.Code() == StatusCode::NotFound || (last && *last < 0)) {
     out.message = {"本软件里没有数据文件,无法导出！", "无效文件", MessageIcon::Error};
     return out;
   }
-  std::vector<std::string> names;
-  if (read != ReadResult::Ok || !CheckStore(dataFolder, false, names, message)) {
-    out.message = {"数据文件有问题,无法导出！\n" + message, "无效文件", MessageIcon::Error};
+  Result<std::vector<std::string>> checked =
+      index ? CheckStore(dataFolder, false) : Result<std::vector<std::string>>(index.GetStatus());
+  if (!checked) {
+    out.message = {"数据文件有问题,无法导出！\n" + checked.Message(), "无效文件", MessageIcon::Error};
     return out;
   }
-  const std::vector<std::string> files = FilesInOrder(names);
+  const std::vector<std::string> files = FilesInOrder(*checked);
   // A folder (or anything else that is not a file) in place of a file would
   // stop the renames half-way: it is refused before anything is written.
   for (const std::string& name : files) {
@@ -228,34 +236,31 @@ Outcome Export(std::string dataFolder, std::string target) {
 
   // Every file is written whole under a temporary name first; only when all
   // are written do they replace the target's files.
-  std::string staging;
-  if (!MakeUniqueFolder(target + ".ming-export-", staging, message)) {
-    out.message = ExportFailed(message);
+  Result<std::string> made = MakeUniqueFolder(target + kExportFolderPrefix);
+  if (!made) {
+    out.message = ExportFailed(made.Message());
     return out;
   }
-  staging += '/';
-  if (!CopyFiles(files, dataFolder, staging, message)) {
+  const std::string staging = std::move(made).Value() + '/';
+  if (Status copied = CopyFiles(files, dataFolder, staging); !copied) {
     DropFolder(staging, files);
-    out.message = ExportFailed(message);
+    out.message = ExportFailed(copied.Message());
     return out;
   }
   // The target's own files of these names step aside into the same folder
   // as each new one comes in, so that a rename that fails half-way can put
   // every one of them back.
-  std::vector<std::pair<std::string, std::string>> moves;  // done, as (from, to)
-  auto move = [&](const std::string& from, const std::string& to) {
-    if (!RenameFile(from, to, message)) return false;
-    moves.emplace_back(from, to);
-    return true;
-  };
+  RenameJournal journal;
   std::vector<std::string> aside;
   for (const std::string& name : files) {
     const std::string old = staging + name + ".old";
     const bool replacing = Exists(target + name);
-    if ((replacing && !move(target + name, old)) || !move(staging + name, target + name)) {
-      for (auto it = moves.rbegin(); it != moves.rend(); ++it) ::rename(it->second.c_str(), it->first.c_str());
-      DropFolder(staging, files);
-      out.message = ExportFailed(message);
+    Status moved = replacing ? journal.Move(target + name, old) : Status::Success();
+    if (moved) moved = journal.Move(staging + name, target + name);
+    if (!moved) {
+      const Status undone = journal.Undo();
+      if (undone) DropFolder(staging, files);
+      out.message = ExportFailed(WithUndoFailure(moved.Message(), undone, staging));
       out.written.clear();
       return out;
     }

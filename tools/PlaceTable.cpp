@@ -104,8 +104,8 @@ bool PlaceTable::WriteCity(std::string_view province, std::string_view city, std
       return false;
     }
   }
-  if (!ini_.WriteString(province, city, value)) {
-    lastError_ = ini_.LastError();
+  if (const Status written = ini_.WriteString(province, city, value); !written) {
+    lastError_ = written.Message();
     return false;
   }
   return true;
@@ -113,8 +113,8 @@ bool PlaceTable::WriteCity(std::string_view province, std::string_view city, std
 
 bool PlaceTable::DeleteCity(std::string_view province, std::string_view city) {
   lastError_.clear();
-  if (!ini_.DeleteKey(province, city)) {
-    lastError_ = ini_.LastError();
+  if (const Status deleted = ini_.DeleteKey(province, city); !deleted) {
+    lastError_ = deleted.Message();
     return false;
   }
   return true;

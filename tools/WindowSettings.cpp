@@ -32,19 +32,21 @@ WindowSettings ReadWindowSettings(const IniFile& ini) {
   return s;
 }
 
-bool WriteWindowSettings(IniFile& ini, const WindowSettings& s, std::string& error) {
-  bool ok = true;
+Status WriteWindowSettings(IniFile& ini, const WindowSettings& s) {
+  std::vector<IniFile::Value> values;
+  auto put = [&values](const char* section, const char* key, std::string value) {
+    values.push_back({section, key, std::move(value)});
+  };
   if (s.state == WindowSettings::kNormal) {
-    ok = ok && ini.WriteInteger(kPlacement, "left", s.left);
-    ok = ok && ini.WriteInteger(kPlacement, "top", s.top);
-    ok = ok && ini.WriteInteger(kPlacement, "width", s.width);
-    ok = ok && ini.WriteInteger(kPlacement, "height", s.height);
+    put(kPlacement, "left", std::to_string(s.left));
+    put(kPlacement, "top", std::to_string(s.top));
+    put(kPlacement, "width", std::to_string(s.width));
+    put(kPlacement, "height", std::to_string(s.height));
   }
-  ok = ok && ini.WriteInteger(kPlacement, "state", s.state);
-  ok = ok && ini.WriteInteger(kPlacement, "treewid", s.treeWidth);
-  ok = ok && ini.WriteString(kReport, "fname", s.fontName);
-  ok = ok && ini.WriteInteger(kReport, "fsize", s.fontSize);
-  ok = ok && ini.WriteInteger(kReport, "bcolor", static_cast<int>(s.background));
-  if (!ok) error = ini.LastError();
-  return ok;
+  put(kPlacement, "state", std::to_string(s.state));
+  put(kPlacement, "treewid", std::to_string(s.treeWidth));
+  put(kReport, "fname", s.fontName);
+  put(kReport, "fsize", std::to_string(s.fontSize));
+  put(kReport, "bcolor", std::to_string(static_cast<int>(s.background)));
+  return ini.WriteValues(values);
 }

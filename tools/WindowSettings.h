@@ -18,6 +18,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/IniFile.h"
+#include "platform/Status.h"
 
 struct WindowSettings {
   static constexpr int kNormal = 0;
@@ -39,6 +40,6 @@ struct WindowSettings {
 
 WindowSettings ReadWindowSettings(const IniFile& ini);
 
-// Writes every value, the placement only when `settings.state` is normal.
-// False with the file's reason in `error` when it cannot be written.
-bool WriteWindowSettings(IniFile& ini, const WindowSettings& settings, std::string& error);
+// Writes every value, the placement only when `settings.state` is normal;
+// the file's reason when it cannot be written.
+Status WriteWindowSettings(IniFile& ini, const WindowSettings& settings);

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <array>
 
-#include "tools/BloodTypeTest.h"
+#include "tools/BloodTypeQuiz.h"
 
 class QButtonGroup;
 class QGroupBox;

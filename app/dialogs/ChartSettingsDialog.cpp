@@ -139,9 +139,8 @@ void ChartSettingsDialog::ChooseColor() {
 void ChartSettingsDialog::SetDefaults() { Show(ChartSettings{}); }
 
 void ChartSettingsDialog::Confirm() {
-  std::string error;
-  if (!WriteChartSettings(path_, Settings(), error)) {
-    dialogs_.Show(Message{"排盘设置无法保存：" + error, "错误", MessageIcon::Error});
+  if (const Status written = WriteChartSettings(path_, Settings()); !written) {
+    dialogs_.Show(Message{"排盘设置无法保存：" + written.Message(), "错误", MessageIcon::Error});
     return;
   }
   accept();

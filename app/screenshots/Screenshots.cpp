@@ -14,16 +14,17 @@
 //   output.png           the wheel with its pop-up menu
 //   transit.png          the main window with a transit chart over the natal one
 //
-// The windows work on a data folder of their own in a temporary folder, so
-// the build's skydat is left alone; the clock is fixed, so the pictures only
-// change when the windows do. scripts/help_screenshots.sh uses it for the
+// The windows work on a program folder of their own in a temporary folder,
+// so the build's skydat is left alone, with scripted dialogs and recording
+// ports, as in the tests; the clock is fixed, so the pictures only change
+// when the windows do. scripts/help_screenshots.sh uses it for the
 // help's pictures.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 #include <string>
 
@@ -37,6 +38,8 @@
 #include "app/BirthPanel.h"
 #include "app/CalendarWindow.h"
 #include "app/CaseTree.h"
+#include "app/CaseTreeCommands.h"
+#include "app/ChartCommands.h"
 #include "app/MainWindow.h"
 #include "app/ProgramLook.h"
 #include "app/ShippedData.h"
@@ -46,11 +49,16 @@
 #include "app/dialogs/ChartSettingsDialog.h"
 #include "app/dialogs/PlaceEditorDialog.h"
 #include "app/dialogs/TransitTimeDialog.h"
-#include "chart/ChartEngine.h"
-#include "platform/Clock.h"
 #include "platform/ProgramFolder.h"
-#include "platform/ScriptedDialogs.h"
 #include "platform/qt/QtTimeZoneRules.h"
+#include "store/CaseStore.h"
+#include "tests/support/RecordingClipboard.h"
+#include "tests/support/RecordingPrinter.h"
+#include "tests/support/RecordingShell.h"
+#include "tests/support/ScopedGlobals.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TemporaryProgramFolder.h"
+#include "tests/support/WindowParts.h"
 
 namespace {
 
@@ -92,7 +100,8 @@ bool SaveWithMenu(QWidget& window, QMenu& menu, QPoint at, const QString& folder
 }
 
 // Enters a birth into the panel as a user does, and casts it.
-void CastBirth(MainWindow& window, const char* name, int year, int month, int day, int hour, int minute, bool male) {
+void CastBirth(const WindowParts& window, const char* name, int year, int month, int day, int hour, int minute,
+               bool male) {
   BirthPanel& p = *window.Panel();
   p.nameEdit->setText(QString::fromUtf8(name));
   p.yearField->SetYear(year);
@@ -101,39 +110,44 @@ void CastBirth(MainWindow& window, const char* name, int year, int month, int da
   p.hourBox->setCurrentIndex(hour);
   p.minuteBox->setCurrentIndex(minute);
   (male ? p.maleButton : p.femaleButton)->setChecked(true);
-  window.CastChart();
+  window.Chart().CastChart();
 }
 
 // The main window in the states the help shows.
 bool SaveMainWindow(UserDialogs& dialogs, const QString& out) {
   QtTimeZoneRules zoneRules;
-  MainWindow window(dialogs, zoneRules);
+  RecordingShell shell;
+  RecordingClipboard clipboard;
+  RecordingPrinter printer;
+  MainWindow window(DesktopPorts{dialogs, zoneRules, shell, clipboard, printer});
   window.Open();
+  const WindowParts parts(window);
   // As large as a maximised window on a screen of 1280 × 900.
   window.resize(1280, 860);
-  window.Splitter()->setSizes({150, 1130});
-  BirthPanel& panel = *window.Panel();
+  parts.Splitter()->setSizes({150, 1130});
+  BirthPanel& panel = *parts.Panel();
   panel.provinceBox->setCurrentIndex(1);  // 北京市
   emit panel.provinceBox->activated(1);
   bool ok = true;
 
-  CastBirth(window, "张三", 1985, 6, 15, 8, 30, true);
+  CastBirth(parts, "张三", 1985, 6, 15, 8, 30, true);
   ok &= Save(window, out, "main.png");
   window.show();
-  ok &=
-      SaveWithMenu(window, *window.PictureMenu(), window.Wheel()->mapTo(&window, QPoint(300, 160)), out, "output.png");
+  ok &= SaveWithMenu(window, *parts.PictureMenu(), parts.Wheel()->mapTo(&window, QPoint(300, 160)), out, "output.png");
 
   // Cases in two categories, as a user keeps them.
-  CaseStore& store = *window.Store();
-  store.AddCategory("家人");
-  store.AddCategory("朋友");
-  window.StoreChartAsCase("家人", "备注:");
-  CastBirth(window, "李四", 1990, 10, 3, 14, 20, false);
-  window.StoreChartAsCase("朋友", "备注:");
-  CastBirth(window, "王五", 1978, 3, 21, 6, 10, true);
-  window.StoreChartAsCase("家人", "备注:");
-  window.BuildCaseTree();
-  CaseTree& tree = *window.Tree();
+  CaseStore store(ProgramFolder::DataPath());
+  ok &= store.AddCategory(CaseStore::kNewestFile, "家人").IsOk();
+  ok &= store.AddCategory(CaseStore::kNewestFile, "朋友").IsOk();
+  CaseTreeCommands& cases = parts.Cases();
+  cases.BuildCaseTree();
+  cases.StoreChartAsCase("家人", "备注:");
+  CastBirth(parts, "李四", 1990, 10, 3, 14, 20, false);
+  cases.StoreChartAsCase("朋友", "备注:");
+  CastBirth(parts, "王五", 1978, 3, 21, 6, 10, true);
+  cases.StoreChartAsCase("家人", "备注:");
+  cases.BuildCaseTree();
+  CaseTree& tree = *parts.Tree();
   tree.expandAll();
   QTreeWidgetItem* chosen = nullptr;
   for (QTreeWidgetItemIterator it(&tree); *it; ++it)
@@ -141,7 +155,7 @@ bool SaveMainWindow(UserDialogs& dialogs, const QString& out) {
   if (chosen) {
     tree.setCurrentItem(chosen);
     tree.ShowNode(chosen);
-    window.PrepareTreeMenu();
+    cases.PrepareTreeMenu();
     const QRect rect = tree.visualItemRect(chosen);
     ok &= SaveWithMenu(window, *tree.Menu(), tree.viewport()->mapTo(&window, rect.bottomLeft() + QPoint(24, 4)), out,
                        "cases.png");
@@ -154,8 +168,19 @@ bool SaveMainWindow(UserDialogs& dialogs, const QString& out) {
   const QRect fileItem = window.menuBar()->actionGeometry(window.menuBar()->actions().front());
   ok &= SaveWithMenu(window, *file, window.menuBar()->mapTo(&window, fileItem.bottomLeft()), out, "import-export.png");
 
-  CastBirth(window, "张三", 1985, 6, 15, 8, 30, true);
-  if (window.Engine().CastTransit(TransitTime{2026, 1, 1, 12, 0, 8})) window.Wheel()->update();
+  CastBirth(parts, "张三", 1985, 6, 15, 8, 30, true);
+  // 流年盘 with 2026-01-01 12:00 typed into its dialog.
+  QTimer::singleShot(0, [] {
+    if (auto* dialog = qobject_cast<TransitTimeDialog*>(QApplication::activeModalWidget())) {
+      dialog->yearField->SetYear(2026);
+      dialog->monthBox->setCurrentIndex(0);
+      dialog->dayBox->setCurrentIndex(0);
+      dialog->hourBox->setCurrentIndex(12);
+      dialog->minuteBox->setCurrentIndex(0);
+      dialog->okButton->click();
+    }
+  });
+  parts.Chart().CastTransitChart();
   ok &= Save(window, out, "transit.png");
   window.close();
   return ok;
@@ -168,31 +193,20 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: sidero-screenshots FOLDER\n");
     return 2;
   }
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  ApplyProgramLook();
+  WindowApplication();
   const QString out = QString::fromLocal8Bit(argv[1]);
   if (!QDir().mkpath(out)) {
     std::fprintf(stderr, "sidero-screenshots: cannot make %s\n", argv[1]);
     return 1;
   }
 
-  QTemporaryDir program;
-  if (!program.isValid()) return 1;
-  ProgramFolder::SetForTesting(program.path().toStdString());
+  const TemporaryProgramFolder program;
   const ProgramFolder::DataFolderSetup data = ProgramFolder::PrepareDataFolder({{"dili.ini", ShippedPlaceTable()}});
   if (!data.ok) {
     std::fprintf(stderr, "sidero-screenshots: %s\n", data.message.c_str());
     return 1;
   }
-  LocalDateTime now;
-  now.year = 2000;
-  now.month = 1;
-  now.day = 1;
-  now.hour = 8;
-  now.minute = 30;
-  now.dayOfWeek = 6;
-  Clock::Set(now);
+  const ScopedClock clock(FixedMoment(2000, 1, 1, 8, 30));
   ScriptedDialogs dialogs;
   bool ok = true;
 
@@ -223,6 +237,5 @@ int main(int argc, char** argv) {
     ok &= Save(transit, out, "transit-time.png");
   }
   ok &= SaveMainWindow(dialogs, out);
-  ProgramFolder::SetForTesting("");
   return ok ? 0 : 1;
 }

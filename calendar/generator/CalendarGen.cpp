@@ -152,9 +152,8 @@ int main(int argc, char** argv) {
                                                               {"SolarToLunarTable.txt", &solarToLunar},
                                                               {"LunarToSolarTable.txt", &lunarToSolar}};
   for (const auto& [name, text] : files) {
-    std::string error;
-    if (!FileIo::WriteAtomically(folder + name, *text, &error)) {
-      std::fprintf(stderr, "calendar-gen: %s\n", error.c_str());
+    if (const Status written = FileIo::WriteAtomically(folder + name, *text); !written) {
+      std::fprintf(stderr, "calendar-gen: %s\n", written.Message().c_str());
       return 1;
     }
   }

@@ -12,7 +12,7 @@ extern const std::array<std::string_view, kBodyCount> kBodyKeys;
 
 // The chart's birth (as cast: the local clock, the zone, the place), its
 // lunar date and pillars, the bodies, the angles, the houses and the aspects
-// with their orbs, and where the chart has its points (a cast that asked for
-// them, ChartEngine::OverridePoints) those switched on with their aspects.
+// with their orbs, and where the chart has its points (a cast whose
+// settings switch any on) those switched on with their aspects.
 // Longitudes and degrees to 0.0001°, daily motions to 0.000001° a day.
 std::string ChartJson(const Chart& chart);

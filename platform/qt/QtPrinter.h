@@ -23,6 +23,8 @@ class QtPrinter : public Printer {
  public:
   // The preview window is owned by `owner` (may be nullptr).
   explicit QtPrinter(QWidget* owner = nullptr) : owner_(owner) {}
+  // The window that owns the preview from now on.
+  void SetOwner(QWidget* owner) { owner_ = owner; }
 
   PreviewAnswer Preview(const PrintSettings& settings, const PrintJob& job) override;
   bool Print(const PrintSettings& settings, const PrintJob& job) override;

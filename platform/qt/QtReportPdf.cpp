@@ -13,8 +13,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/FileIo.h"
 #include "platform/qt/QtCanvas.h"
+#include "platform/qt/QtFileBytes.h"
 #include "platform/qt/QtFontNames.h"
 
 namespace {
@@ -130,16 +130,7 @@ bool WriteReportPdf(const std::string& path, const ReportPdf& pdf, std::string& 
     }
     painter.end();
   }
-  const QByteArray bytes = buffer.data();
-  if (bytes.isEmpty()) {
-    error = "无法生成PDF文件";
-    return false;
-  }
-  std::string reason;
-  if (!FileIo::WriteAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                               &reason)) {
-    error = reason.empty() ? "无法写入PDF文件 " + path : reason;
-    return false;
-  }
-  return true;
+  const Status written = WriteFileBytes(path, buffer.data(), "无法生成PDF文件");
+  error = written.Message();
+  return written.IsOk();
 }

@@ -1,6 +1,6 @@
 #include "platform/qt/QtVectorPicture.h"
 
-#include "platform/FileIo.h"
+#include "platform/qt/QtFileBytes.h"
 #include "platform/qt/QtVectorCanvas.h"
 
 namespace {
@@ -47,16 +47,7 @@ const QByteArray& QtVectorPicture::Bytes() {
 }
 
 bool QtVectorPicture::Save(const std::string& path, std::string& error) {
-  const QByteArray& bytes = Bytes();
-  if (bytes.isEmpty()) {
-    error = "无法绘制图片文件 " + path;
-    return false;
-  }
-  std::string reason;
-  if (!FileIo::WriteAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                               &reason)) {
-    error = reason.empty() ? "无法写入图片文件 " + path : reason;
-    return false;
-  }
-  return true;
+  const Status written = WriteFileBytes(path, Bytes(), "无法绘制图片文件 " + path);
+  error = written.Message();
+  return written.IsOk();
 }

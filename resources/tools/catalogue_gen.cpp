@@ -27,12 +27,13 @@ int main(int argc, char** argv) {
   }
   std::vector<CatalogueSourceEntry> entries;
   for (int i = 2; i < argc; ++i) {
-    std::string text, error;
-    if (FileIo::ReadAll(argv[i], text, &error) != FileIo::ReadResult::Ok) {
-      std::fprintf(stderr, "catalogue: cannot read %s %s\n", argv[i], error.c_str());
+    const Result<std::string> text = FileIo::ReadAll(argv[i]);
+    if (!text) {
+      std::fprintf(stderr, "catalogue: cannot read %s %s\n", argv[i], text.Message().c_str());
       return 1;
     }
-    if (!ParseCatalogueSource(text, argv[i], entries, error)) {
+    std::string error;
+    if (!ParseCatalogueSource(*text, argv[i], entries, error)) {
       std::fprintf(stderr, "catalogue: %s\n", error.c_str());
       return 1;
     }
@@ -78,8 +79,8 @@ int main(int argc, char** argv) {
       << "));\n"
       << "  return catalogue;\n"
       << "}\n";
-  if (!FileIo::WriteAtomically(argv[1], out.str(), &error)) {
-    std::fprintf(stderr, "catalogue: %s\n", error.c_str());
+  if (const Status written = FileIo::WriteAtomically(argv[1], out.str()); !written) {
+    std::fprintf(stderr, "catalogue: %s\n", written.Message().c_str());
     return 1;
   }
   return 0;

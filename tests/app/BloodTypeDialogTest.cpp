@@ -6,17 +6,13 @@
 #include "DialogHelpers.h"
 #include "WindowFixture.h"
 #include "app/dialogs/BloodTypeDialog.h"
+#include "tests/support/BloodTypeCatalogue.h"
 
 namespace {
 
 constexpr int kA = 0, kB = 1, kAB = 2, kO = 3;
 
-// Texts that name their own ids, so that an answer shows which it read.
-const CatalogueEntry kEntries[] = {
-    {1, "<1>"},   {2, "<2>"},   {3, "<3>"},   {4, "<4>"},   {11, "<11>"}, {12, "<12>"}, {13, "<13>"},
-    {14, "<14>"}, {22, "<22>"}, {23, "<23>"}, {24, "<24>"}, {33, "<33>"}, {34, "<34>"}, {44, "<44>"},
-};
-const TextCatalogue kCatalogue{kEntries};
+const TextCatalogue& kCatalogue = NumberedBloodTypeCatalogue();
 
 class BloodTypeDialogTest : public WindowTest {
  protected:

@@ -246,26 +246,26 @@ TEST_F(CalendarWindowTest, TheListsTheBoxAndNowDrawTheMonthAgain) {
 
 TEST_F(CalendarWindowTest, TheMenuShowsOneWindowAndAFreshOneAfterItCloses) {
   MainWindow& w = OpenWindow();
-  EXPECT_EQ(w.Calendar(), nullptr);
+  EXPECT_EQ(Parts().Calendar(), nullptr);
   ChooseMenuItem(w, Q("万年历"));
-  CalendarWindow* first = w.Calendar();
+  CalendarWindow* first = Parts().Calendar();
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(first->isVisible());
   EXPECT_EQ(first->Model().Grid().title, "2024年5月");
   first->nextButton->click();
   ChooseMenuItem(w, Q("万年历"));
-  EXPECT_EQ(w.Calendar(), first);
+  EXPECT_EQ(Parts().Calendar(), first);
   EXPECT_EQ(w.findChildren<CalendarWindow*>().size(), 1);
   EXPECT_EQ(first->titleLabel->text(), Q("2024年6月"));  // the same window, as it was left
 
   first->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(w.Calendar(), nullptr);
+  EXPECT_EQ(Parts().Calendar(), nullptr);
   EXPECT_TRUE(w.findChildren<CalendarWindow*>().isEmpty());
 
   Clock::Set(At(2030, 8, 1));
   ChooseMenuItem(w, Q("万年历"));
-  ASSERT_NE(w.Calendar(), nullptr);
-  EXPECT_EQ(w.Calendar()->titleLabel->text(), Q("2030年8月"));
+  ASSERT_NE(Parts().Calendar(), nullptr);
+  EXPECT_EQ(Parts().Calendar()->titleLabel->text(), Q("2030年8月"));
   EXPECT_EQ(w.findChildren<CalendarWindow*>().size(), 1);
 }

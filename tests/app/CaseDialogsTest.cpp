@@ -8,7 +8,7 @@ namespace {
 
 class CaseNoteDialogTest : public ::testing::Test {
  protected:
-  void SetUp() override { App(); }
+  void SetUp() override { WindowApplication(); }
   ScriptedDialogs dialogs;
   const Message question{"附加信息已改变，要保存吗？", "保存", MessageIcon::Warning};
   const Message empty{"附加信息不能为空", "错误", MessageIcon::Error};

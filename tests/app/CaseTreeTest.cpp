@@ -2,6 +2,7 @@
 // commands on cases and categories, and saving a chart as a case.
 #include <QMenu>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "DialogHelpers.h"
 #include "WindowFixture.h"
@@ -42,12 +43,12 @@ std::string Enabled(CaseTree& tree) {
 
 class CaseTreeTest : public WindowTest {
  protected:
-  CaseTree& Tree() { return *window->Tree(); }
+  CaseTree& Tree() { return *Parts().Tree(); }
 
   // Selects a node as a click does and opens the menu's state for it.
   void RightClick(QTreeWidgetItem* node) {
     Tree().setCurrentItem(node);
-    window->PrepareTreeMenu();
+    CaseCommands().PrepareTreeMenu();
   }
   QTreeWidgetItem* Category(const char* name) { return Tree().FindCategory(name); }
   QTreeWidgetItem* Case(const char* category, const char* name) { return Tree().FindCase(category, name); }
@@ -55,8 +56,8 @@ class CaseTreeTest : public WindowTest {
   // Casts the panel's birth (张三 unless named otherwise).
   void Cast(const char* name = "张三") {
     EnterBirth(name);
-    window->CastChart();
-    ASSERT_TRUE(window->ChartCast());
+    Chart().CastChart();
+    ASSERT_TRUE(Chart().LastCastSucceeded());
   }
 
   // Saves through 分类保存 with the category at `index` and the note as the
@@ -66,10 +67,31 @@ class CaseTreeTest : public WindowTest {
       d.categoryBox->setCurrentIndex(index);
       d.okButton->click();
     });
-    window->SaveChartAsCase();
+    CaseCommands().SaveChartAsCase();
   }
 
-  CaseStore& Store() { return *window->Store(); }
+  // The store on disk.
+  CaseStore& Store() {
+    store.emplace(DataFolder());
+    return *store;
+  }
+  // Reads a case of data file `file` from the store on disk; false when it
+  // cannot.
+  bool Read(int file, const char* category, const char* name, CaseRecord& record) {
+    const Result<CaseRecord> read = Store().ReadCase(file, category, name);
+    if (read) record = *read;
+    return read.IsOk();
+  }
+  // Whether the tree's commands read the case it shows at (category, name):
+  // opening it reads it from the file the tree shows (and casts it).
+  bool TreeReads(const char* category, const char* name) {
+    Tree().setCurrentItem(Case(category, name));
+    dialogs.Clear();
+    CaseCommands().OpenCase();
+    return dialogs.Messages().empty() || dialogs.Messages()[0] != CaseTreeModel::ReadFailed();
+  }
+
+  std::optional<CaseStore> store;
 };
 
 }  // namespace
@@ -79,12 +101,12 @@ TEST_F(CaseTreeTest, ShowsEveryDataFileAndTheNewestsCasesAndADoubleClickShowsAno
   WriteDataFile("ming0.dat", DataFile({"家人", "朋友"}, {{"家人", "张三"}, {"朋友", "李四"}, {"家人", "王五"}}));
   WriteDataFile("ming1.dat", DataFile({}, {}));
   WriteDataFile("ming2.dat", DataFile({"名人"}, {{"名人", "孔子"}}));
-  MainWindow& w = OpenWindow();
+  OpenWindow();
   CaseTree& tree = Tree();
   EXPECT_EQ(Children(tree.Root()), (QStringList{Q("占星文件"), Q("占星记录")}));
   EXPECT_EQ(Children(tree.FileListNode()), (QStringList{Q("占星文件1"), Q("占星文件2"), Q("占星文件3")}));
   EXPECT_EQ(Shown(tree), (QStringList{Q("名人[孔子]")}));
-  EXPECT_EQ(w.CurrentFile(), -1);
+  EXPECT_EQ(CaseCommands().CurrentFile(), -1);
   EXPECT_FALSE(tree.Root()->isExpanded());  // nodes start collapsed
   EXPECT_EQ(Enabled(tree), "00000100");     // a new category only
 
@@ -94,19 +116,19 @@ TEST_F(CaseTreeTest, ShowsEveryDataFileAndTheNewestsCasesAndADoubleClickShowsAno
   const QPoint at = tree.visualItemRect(first).center();
   QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, at);
   QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, at);
-  EXPECT_EQ(w.CurrentFile(), 0);
+  EXPECT_EQ(CaseCommands().CurrentFile(), 0);
   EXPECT_EQ(Shown(tree), (QStringList{Q("家人[张三,王五]"), Q("朋友[李四]")}));
   // The commands now work on that file.
   RightClick(Case("朋友", "李四"));
   dialogs.AnswerButton(DialogButton::Yes);
-  w.DeleteCase();
-  EXPECT_FALSE(Store().CaseExists("朋友", "李四"));
-  EXPECT_NE(Store().DataPath().find("ming0.dat"), std::string::npos);
+  CaseCommands().DeleteCase();
+  EXPECT_FALSE(Store().CaseExists(0, "朋友", "李四"));
+  EXPECT_TRUE(Store().CaseExists(0, "家人", "王五"));
 
   // Double-clicking anything else changes nothing.
   tree.setCurrentItem(tree.RecordsNode());
-  w.OpenTreeNode();
-  EXPECT_EQ(w.CurrentFile(), 0);
+  CaseCommands().OpenTreeNode();
+  EXPECT_EQ(CaseCommands().CurrentFile(), 0);
   EXPECT_TRUE(dialogs.Problems().empty());
 }
 
@@ -143,25 +165,25 @@ TEST_F(CaseTreeTest, TheMenuFollowsTheNodeARightClickChooses) {
 TEST_F(CaseTreeTest, MovingACaseAndItsRefusal) {
   WriteDataFile("ming.ind", Index({"ming0.dat"}));
   WriteDataFile("ming0.dat", DataFile({"家人", "朋友"}, {{"家人", "张三"}, {"家人", "李四"}, {"朋友", "李四"}}));
-  MainWindow& w = OpenWindow();
+  OpenWindow();
   RightClick(Case("家人", "张三"));
   ASSERT_EQ(Tree().MoveMenu()->actions().size(), 1);
   Tree().MoveMenu()->actions()[0]->trigger();
   EXPECT_EQ(Shown(Tree()), (QStringList{Q("家人[李四]"), Q("朋友[李四,张三]")}));
-  EXPECT_TRUE(Store().CaseExists("朋友", "张三"));
+  EXPECT_TRUE(Store().CaseExists(-1, "朋友", "张三"));
 
   RightClick(Case("家人", "李四"));
-  w.MoveCase(1);
+  CaseCommands().MoveCase(1);
   EXPECT_EQ(dialogs.Messages(),
             (std::vector<Message>{{"朋友类中已有这个命例,不能覆盖！", "提示", MessageIcon::Information}}));
   EXPECT_EQ(Shown(Tree()), (QStringList{Q("家人[李四]"), Q("朋友[李四,张三]")}));
-  EXPECT_TRUE(Store().CaseExists("家人", "李四"));
+  EXPECT_TRUE(Store().CaseExists(-1, "家人", "李四"));
 
   // A case in the only category has nowhere to go.
   dialogs.Clear();
   RightClick(Category("朋友"));
   dialogs.AnswerButton(DialogButton::Yes);
-  w.DeleteCategory();
+  CaseCommands().DeleteCategory();
   RightClick(Case("家人", "李四"));
   EXPECT_TRUE(Tree().MoveMenu()->actions().isEmpty());
   EXPECT_TRUE(Tree().moveCaseAction->isEnabled());
@@ -170,16 +192,16 @@ TEST_F(CaseTreeTest, MovingACaseAndItsRefusal) {
 TEST_F(CaseTreeTest, RenamingACaseTakesOneToEightBytesInLowerCase) {
   WriteDataFile("ming.ind", Index({"ming0.dat"}));
   WriteDataFile("ming0.dat", DataFile({"家人"}, {{"家人", "张三"}, {"家人", "李四"}}));
-  MainWindow& w = OpenWindow();
+  OpenWindow();
   RightClick(Case("家人", "张三"));
   dialogs.AnswerText("ZHANG");
-  w.RenameCase();
+  CaseCommands().RenameCase();
   const ScriptedDialogs::Shown& box = dialogs.History().at(0);
   EXPECT_EQ(box.kind, ScriptedDialogs::Kind::Text);
   EXPECT_EQ(box.title, "新姓名");
   EXPECT_EQ(box.prompt, "姓名最长不超过4个汉字");
   EXPECT_EQ(box.startValue, "张三");
-  EXPECT_TRUE(Store().CaseExists("家人", "zhang"));
+  EXPECT_TRUE(Store().CaseExists(-1, "家人", "zhang"));
   EXPECT_EQ(Tree().currentItem()->text(0), Q("zhang"));
 
   struct Step {
@@ -196,10 +218,10 @@ TEST_F(CaseTreeTest, RenamingACaseTakesOneToEightBytesInLowerCase) {
     SCOPED_TRACE(s.answer);
     dialogs.Clear();
     dialogs.AnswerText(s.answer);
-    w.RenameCase();
+    CaseCommands().RenameCase();
     EXPECT_EQ(dialogs.Messages(), s.messages);
     EXPECT_EQ(Tree().currentItem()->text(0), Q(s.shownAfter));
-    EXPECT_TRUE(Store().CaseExists("家人", s.shownAfter));
+    EXPECT_TRUE(Store().CaseExists(-1, "家人", s.shownAfter));
   }
   // F2 asks the same.
   dialogs.Clear();
@@ -212,37 +234,37 @@ TEST_F(CaseTreeTest, RenamingACaseTakesOneToEightBytesInLowerCase) {
 TEST_F(CaseTreeTest, CategoriesAreAddedRenamedAndDeleted) {
   WriteDataFile("ming.ind", Index({"ming0.dat"}));
   WriteDataFile("ming0.dat", DataFile({"家人"}, {{"家人", "张三"}}));
-  MainWindow& w = OpenWindow();
+  OpenWindow();
   // Without a selected node there is nothing to add to.
-  w.AddCategory();
+  CaseCommands().AddCategory();
   EXPECT_TRUE(dialogs.History().empty());
 
   RightClick(Tree().Root());
   dialogs.AnswerText("六个汉字类别x");  // 13 bytes: ignored
-  w.AddCategory();
+  CaseCommands().AddCategory();
   EXPECT_EQ(dialogs.History().at(0).title, "新类别");
   EXPECT_EQ(dialogs.History().at(0).prompt, "请输入类别名,类别名最长不超过6个汉字");
   EXPECT_EQ(dialogs.History().at(0).startValue, "");
   dialogs.AnswerText("六个汉字类别");  // 12 bytes
-  w.AddCategory();
+  CaseCommands().AddCategory();
   dialogs.AnswerText("Friends");
-  w.AddCategory();
+  CaseCommands().AddCategory();
   EXPECT_EQ(Children(Tree().RecordsNode()), (QStringList{Q("家人"), Q("六个汉字类别"), Q("friends")}));
   EXPECT_TRUE(dialogs.Messages().empty());
   dialogs.AnswerText("家人");
-  w.AddCategory();
+  CaseCommands().AddCategory();
   EXPECT_EQ(dialogs.Messages(),
             (std::vector<Message>{{"类别名重复或类别数超过30种", "无法加入", MessageIcon::Information}}));
 
   // Up to 30, and the 31st refused.
   for (int i = 4; i <= 30; ++i) {
     dialogs.AnswerText("c" + std::to_string(i));
-    w.AddCategory();
+    CaseCommands().AddCategory();
   }
   EXPECT_EQ(Tree().RecordsNode()->childCount(), 30);
   dialogs.Clear();
   dialogs.AnswerText("c31");
-  w.AddCategory();
+  CaseCommands().AddCategory();
   EXPECT_EQ(dialogs.Messages(),
             (std::vector<Message>{{"类别名重复或类别数超过30种", "无法加入", MessageIcon::Information}}));
   EXPECT_EQ(Tree().RecordsNode()->childCount(), 30);
@@ -251,14 +273,14 @@ TEST_F(CaseTreeTest, CategoriesAreAddedRenamedAndDeleted) {
   dialogs.Clear();
   RightClick(Category("家人"));
   dialogs.AnswerText("c4");
-  w.RenameCategory();
+  CaseCommands().RenameCategory();
   EXPECT_EQ(dialogs.History().at(0).prompt, "请输入新的类别名,类别名最长不超过6个汉字");
   EXPECT_EQ(dialogs.History().at(0).startValue, "家人");
   EXPECT_EQ(dialogs.Messages(), (std::vector<Message>{{"类别名重复", "无法加入", MessageIcon::Information}}));
   dialogs.AnswerText("Family");
-  w.RenameCategory();
+  CaseCommands().RenameCategory();
   EXPECT_EQ(Tree().currentItem()->text(0), Q("family"));
-  EXPECT_TRUE(Store().CaseExists("family", "张三"));
+  EXPECT_TRUE(Store().CaseExists(-1, "family", "张三"));
 
   // Deleting asks, no the default; Delete on the keyboard asks the same.
   dialogs.Clear();
@@ -270,41 +292,60 @@ TEST_F(CaseTreeTest, CategoriesAreAddedRenamedAndDeleted) {
   EXPECT_EQ(dialogs.History()[0].defaultButton, DialogButton::No);
   EXPECT_NE(Category("family"), nullptr);
   dialogs.AnswerButton(DialogButton::Yes);
-  w.DeleteCategory();
+  CaseCommands().DeleteCategory();
   EXPECT_EQ(Category("family"), nullptr);
-  EXPECT_EQ(Store().FindCategory("family"), -1);
-  EXPECT_FALSE(Store().CaseExists("family", "张三"));
+  EXPECT_EQ(std::ranges::count(Store().ListCategories(-1).Value(), "family"), 0);
+  EXPECT_FALSE(Store().CaseExists(-1, "family", "张三"));
+}
+
+TEST_F(CaseTreeTest, ACategoryGoneFromTheFileIsSaidSoOnRenameAndLeavesTheTreeOnDelete) {
+  WriteDataFile("ming.ind", Index({"ming0.dat"}));
+  WriteDataFile("ming0.dat", DataFile({"家人", "朋友"}, {{"家人", "张三"}}));
+  OpenWindow();
+  // Another program takes 朋友 out of the file while the tree shows it.
+  WriteDataFile("ming0.dat", DataFile({"家人"}, {{"家人", "张三"}}));
+  RightClick(Category("朋友"));
+  dialogs.AnswerText("同事");
+  CaseCommands().RenameCategory();
+  EXPECT_EQ(dialogs.Messages(), (std::vector<Message>{{"找不到原有的类别", "错误", MessageIcon::Error}}));
+  EXPECT_NE(Category("朋友"), nullptr);
+  dialogs.Clear();
+  dialogs.AnswerButton(DialogButton::Yes);
+  CaseCommands().DeleteCategory();
+  EXPECT_TRUE(dialogs.Messages().size() == 1);  // the question only
+  EXPECT_EQ(Category("朋友"), nullptr);
+  EXPECT_EQ(ReadDataFile("ming0.dat"), DataFile({"家人"}, {{"家人", "张三"}}));
 }
 
 TEST_F(CaseTreeTest, DeletingACaseAsksFirst) {
   WriteDataFile("ming.ind", Index({"ming0.dat"}));
   WriteDataFile("ming0.dat", DataFile({"家人"}, {{"家人", "张三"}, {"家人", "李四"}}));
-  MainWindow& w = OpenWindow();
+  OpenWindow();
   RightClick(Case("家人", "张三"));
-  w.DeleteCase();  // unanswered: the default, no
+  CaseCommands().DeleteCase();  // unanswered: the default, no
   EXPECT_EQ(dialogs.History().at(0).message,
             (Message{"确定要删除\"家人->张三\"这条记录吗?", "注意", MessageIcon::Warning}));
   EXPECT_EQ(dialogs.History().at(0).defaultButton, DialogButton::No);
-  EXPECT_TRUE(Store().CaseExists("家人", "张三"));
+  EXPECT_TRUE(Store().CaseExists(-1, "家人", "张三"));
   dialogs.AnswerButton(DialogButton::Yes);
   QTest::keyClick(&Tree(), Qt::Key_Delete);
   EXPECT_EQ(Shown(Tree()), (QStringList{Q("家人[李四]")}));
-  EXPECT_FALSE(Store().CaseExists("家人", "张三"));
+  EXPECT_FALSE(Store().CaseExists(-1, "家人", "张三"));
 }
 
 TEST_F(CaseTreeTest, SavingAChartAsACase) {
   MainWindow& w = OpenWindow();
   Cast();
   // Without a category: said, and nothing saved.
-  w.SaveChartAsCase();
+  CaseCommands().SaveChartAsCase();
   EXPECT_EQ(dialogs.Messages(), (std::vector<Message>{{"还未建立类别", "信息", MessageIcon::Information}}));
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
   RightClick(Tree().Root());
   dialogs.AnswerText("家人");
-  w.AddCategory();
+  CaseCommands().AddCategory();
   dialogs.AnswerText("朋友");
-  w.AddCategory();
+  CaseCommands().AddCategory();
   dialogs.Clear();
   SaveWithDialog(1);
   EXPECT_TRUE(dialogs.Messages().empty());
@@ -315,7 +356,7 @@ TEST_F(CaseTreeTest, SavingAChartAsACase) {
   EXPECT_TRUE(Category("朋友")->isExpanded() && Tree().RecordsNode()->isExpanded() && Tree().Root()->isExpanded());
   Grab(w, "tree-after-save");
   CaseRecord stored;
-  ASSERT_TRUE(Store().ReadCase("朋友", "张三", stored));
+  ASSERT_TRUE(Read(-1, "朋友", "张三", stored));
   EXPECT_EQ(stored.note, "备注:");
   EXPECT_EQ(stored.year, 1985);
 
@@ -323,28 +364,26 @@ TEST_F(CaseTreeTest, SavingAChartAsACase) {
   // the tree keeps one node.
   Cast();
   Panel().yearField->SetYear(1990);
-  w.CastChart();
+  Chart().CastChart();
   dialogs.Clear();
   dialogs.AnswerButton(DialogButton::No);
   SaveWithDialog(1);
   EXPECT_EQ(dialogs.History().at(0).message, (Message{"已有这个记录,是否覆盖?", "提示", MessageIcon::Warning}));
   EXPECT_EQ(dialogs.History().at(0).buttons, DialogButtons::YesNo);
-  ASSERT_TRUE(Store().ReadCase("朋友", "张三", stored));
+  ASSERT_TRUE(Read(-1, "朋友", "张三", stored));
   EXPECT_EQ(stored.year, 1985);
   dialogs.AnswerButton(DialogButton::Yes);
   SaveWithDialog(1);
-  ASSERT_TRUE(Store().ReadCase("朋友", "张三", stored));
+  ASSERT_TRUE(Read(-1, "朋友", "张三", stored));
   EXPECT_EQ(stored.year, 1990);
   EXPECT_EQ(Shown(Tree()), (QStringList{Q("家人[]"), Q("朋友[张三]")}));
-  std::vector<CaseRecord> all;
-  ASSERT_TRUE(Store().ReadCases(all));
-  EXPECT_EQ(all.size(), 1u);
+  EXPECT_EQ(Store().ReadCases(-1)->size(), 1u);
 }
 
 TEST_F(CaseTreeTest, TheSaveDialogWantsANote) {
   WriteDataFile("ming.ind", Index({"ming0.dat"}));
   WriteDataFile("ming0.dat", DataFile({"家人", "朋友"}, {}));
-  MainWindow& w = OpenWindow();
+  OpenWindow();
   Cast();
   WhenModal<SaveCaseDialog>([this](SaveCaseDialog& d) {
     EXPECT_EQ(d.windowTitle(), Q("分类保存"));
@@ -370,30 +409,30 @@ TEST_F(CaseTreeTest, TheSaveDialogWantsANote) {
     d.noteEdit->setPlainText(Q("第一行\n第二行"));
     d.okButton->click();
   });
-  w.SaveChartAsCase();
+  CaseCommands().SaveChartAsCase();
   CaseRecord stored;
-  ASSERT_TRUE(Store().ReadCase("家人", "张三", stored));
+  ASSERT_TRUE(Read(-1, "家人", "张三", stored));
   EXPECT_EQ(stored.note, "第一行\r\n第二行");
 
   // Cancelled: nothing saved.
   WhenModal<SaveCaseDialog>([](SaveCaseDialog& d) { d.cancelButton->click(); });
   Cast("李四");
-  w.SaveChartAsCase();
-  EXPECT_FALSE(Store().CaseExists("家人", "李四"));
+  CaseCommands().SaveChartAsCase();
+  EXPECT_FALSE(Store().CaseExists(-1, "家人", "李四"));
 }
 
 TEST_F(CaseTreeTest, SavingIntoAFullFileGoesToANewFileAndTheTreeFollows) {
   WriteDataFile("ming.ind", Index({"ming0.dat"}));
   WriteDataFile("ming0.dat", DataFile({"家人", "朋友"}, Cases("家人", 300)));
-  MainWindow& w = OpenWindow();
+  OpenWindow();
   Cast();
   SaveWithDialog(1);
   EXPECT_TRUE(dialogs.Messages().empty());
   EXPECT_EQ(Children(Tree().FileListNode()), (QStringList{Q("占星文件1"), Q("占星文件2")}));
-  EXPECT_EQ(w.CurrentFile(), -1);
+  EXPECT_EQ(CaseCommands().CurrentFile(), -1);
   EXPECT_EQ(Shown(Tree()), (QStringList{Q("家人[]"), Q("朋友[张三]")}));
   EXPECT_EQ(Tree().currentItem(), Case("朋友", "张三"));
-  EXPECT_NE(Store().DataPath().find("ming1.dat"), std::string::npos);
+  EXPECT_TRUE(Store().CaseExists(1, "朋友", "张三"));
 }
 
 TEST_F(CaseTreeTest, SavingIntoAFullFileUsesAnOlderFileWithRoomOrRefuses) {
@@ -401,12 +440,12 @@ TEST_F(CaseTreeTest, SavingIntoAFullFileUsesAnOlderFileWithRoomOrRefuses) {
   WriteDataFile("ming.ind", Index({"ming0.dat", "ming1.dat"}));
   WriteDataFile("ming0.dat", DataFile({"家人", "朋友"}, Cases("家人", 300)));
   WriteDataFile("ming1.dat", DataFile({"名人"}, {{"名人", "张三"}}));
-  MainWindow& w = OpenWindow();
+  OpenWindow();
   Tree().setCurrentItem(Tree().FileListNode()->child(0));
-  w.OpenTreeNode();
+  CaseCommands().OpenTreeNode();
   Cast();
   SaveWithDialog(1);
-  EXPECT_EQ(w.CurrentFile(), 1);
+  EXPECT_EQ(CaseCommands().CurrentFile(), 1);
   EXPECT_EQ(Children(Tree().FileListNode()).size(), 2);  // no new file
   EXPECT_EQ(Shown(Tree()), (QStringList{Q("名人[张三]"), Q("朋友[张三]")}));
 
@@ -414,20 +453,22 @@ TEST_F(CaseTreeTest, SavingIntoAFullFileUsesAnOlderFileWithRoomOrRefuses) {
   // the store goes back to the file the tree shows, on yes the case is
   // overwritten there and the tree shows that file.
   Tree().setCurrentItem(Tree().FileListNode()->child(0));
-  w.OpenTreeNode();
-  ASSERT_EQ(w.CurrentFile(), 0);
+  CaseCommands().OpenTreeNode();
+  ASSERT_EQ(CaseCommands().CurrentFile(), 0);
   dialogs.Clear();
   dialogs.AnswerButton(DialogButton::No);
-  w.StoreChartAsCase("名人", "新的");
+  CaseCommands().StoreChartAsCase("名人", "新的");
   EXPECT_EQ(dialogs.Messages().at(0).text, "已有这个记录,是否覆盖?");
-  EXPECT_EQ(w.CurrentFile(), 0);
-  EXPECT_NE(Store().DataPath().find("ming0.dat"), std::string::npos);
+  EXPECT_EQ(CaseCommands().CurrentFile(), 0);
+  EXPECT_TRUE(TreeReads("家人", "c0"));  // the commands work on file 0 again
+  Cast();
+  dialogs.Clear();
   dialogs.AnswerButton(DialogButton::Yes);
-  w.StoreChartAsCase("名人", "新的");
-  EXPECT_EQ(w.CurrentFile(), 1);
+  CaseCommands().StoreChartAsCase("名人", "新的");
+  EXPECT_EQ(CaseCommands().CurrentFile(), 1);
   EXPECT_EQ(Tree().currentItem(), Case("名人", "张三"));
   CaseRecord stored;
-  ASSERT_TRUE(Store().ReadCase("名人", "张三", stored));
+  ASSERT_TRUE(Read(-1, "名人", "张三", stored));
   EXPECT_EQ(stored.note, "新的");
   EXPECT_EQ(Shown(Tree()), (QStringList{Q("名人[张三]"), Q("朋友[张三]")}));
 
@@ -437,21 +478,22 @@ TEST_F(CaseTreeTest, SavingIntoAFullFileUsesAnOlderFileWithRoomOrRefuses) {
   for (int i = 0; i < 30; ++i) thirty.push_back("k" + std::to_string(i));
   WriteDataFile("ming1.dat", DataFile(thirty, {}));
   Tree().setCurrentItem(Tree().FileListNode()->child(0));
-  w.OpenTreeNode();
+  CaseCommands().OpenTreeNode();
   dialogs.Clear();
-  w.StoreChartAsCase("朋友", "备注:");
+  CaseCommands().StoreChartAsCase("朋友", "备注:");
   EXPECT_EQ(dialogs.Messages(),
             (std::vector<Message>{{"当前文件已满,往新的文件中不能加入分类", "提示", MessageIcon::Error}}));
-  EXPECT_EQ(w.CurrentFile(), 0);
-  EXPECT_NE(Store().DataPath().find("ming0.dat"), std::string::npos);
-  EXPECT_EQ(Store().FindCase("朋友", "张三"), -1);
+  EXPECT_EQ(CaseCommands().CurrentFile(), 0);
+  EXPECT_FALSE(Store().CaseExists(0, "朋友", "张三"));
+  EXPECT_FALSE(Store().CaseExists(1, "朋友", "张三"));
+  EXPECT_TRUE(TreeReads("家人", "c0"));
 }
 
 TEST_F(CaseTreeTest, OpeningACaseCastsItAndItsNoteCanBeChanged) {
-  MainWindow& w = OpenWindow();
+  OpenWindow();
   RightClick(Tree().Root());
   dialogs.AnswerText("家人");
-  w.AddCategory();
+  CaseCommands().AddCategory();
   Cast("王五");
   SaveWithDialog(0);
   Cast("李四");
@@ -461,8 +503,8 @@ TEST_F(CaseTreeTest, OpeningACaseCastsItAndItsNoteCanBeChanged) {
   QTreeWidgetItem* node = Case("家人", "王五");
   Tree().setCurrentItem(node);
   emit Tree().itemDoubleClicked(node, 0);
-  EXPECT_TRUE(w.ChartCast());
-  EXPECT_EQ(w.Birth().name, "王五");
+  EXPECT_TRUE(Chart().LastCastSucceeded());
+  EXPECT_EQ(Chart().Birth().name, "王五");
   EXPECT_EQ(Panel().nameEdit->text(), Q("王五"));
 
   // The note: changed with 保存修改, then "完成修改"; the case stays in place.
@@ -474,31 +516,31 @@ TEST_F(CaseTreeTest, OpeningACaseCastsItAndItsNoteCanBeChanged) {
     d.noteEdit->setPlainText(Q("备注:\n生于北京"));
     d.saveButton->click();
   });
-  w.EditCaseNote();
+  CaseCommands().EditCaseNote();
   EXPECT_EQ(dialogs.Messages(), (std::vector<Message>{{"完成修改", "完成", MessageIcon::Information}}));
   CaseRecord stored;
-  ASSERT_TRUE(Store().ReadCase("家人", "王五", stored));
+  ASSERT_TRUE(Read(-1, "家人", "王五", stored));
   EXPECT_EQ(stored.note, "备注:\r\n生于北京");
   EXPECT_EQ(stored.year, 1985);
 
   // Closed unchanged: nothing asked, nothing written.
   dialogs.Clear();
   WhenModal<CaseNoteDialog>([](CaseNoteDialog& d) { d.closeButton->click(); });
-  w.EditCaseNote();
+  CaseCommands().EditCaseNote();
   EXPECT_TRUE(dialogs.History().empty());
 
   // A case gone from the file underneath: "读记录出错,请重试一次".
-  Store().DeleteCase("家人", "王五");
-  w.OpenCase();
+  ASSERT_EQ(Store().DeleteCase(-1, "家人", "王五").Code(), StatusCode::Ok);
+  CaseCommands().OpenCase();
   EXPECT_EQ(dialogs.Messages(), (std::vector<Message>{{"读记录出错,请重试一次", "重试", MessageIcon::Information}}));
 }
 
 TEST_F(CaseTreeTest, RebuildingKeepsTheExpandedCategories) {
   WriteDataFile("ming.ind", Index({"ming0.dat"}));
   WriteDataFile("ming0.dat", DataFile({"家人", "朋友", "名人"}, {{"家人", "张三"}, {"朋友", "李四"}}));
-  MainWindow& w = OpenWindow();
+  OpenWindow();
   Category("朋友")->setExpanded(true);
-  w.ShowFileCases();
+  CaseCommands().ShowFileCases();
   EXPECT_TRUE(Category("朋友")->isExpanded());
   EXPECT_FALSE(Category("家人")->isExpanded());
 }

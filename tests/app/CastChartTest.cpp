@@ -1,17 +1,15 @@
 // The birth panel and CastChart: every check in order with its message, the
 // place lists, loading a case, the year field, Enter, and the clock notices.
 #include <QTabWidget>
+#include <map>
 
 #include "WindowFixture.h"
 #include "app/WheelView.h"
 #include "chart/ChartEngine.h"
 #include "platform/Gbk.h"
+#include "tests/support/BirthRefusals.h"
 
 namespace {
-
-const char* kFormat =
-    "例如:东经117度48分,北纬25度42分,就按以下格式输入:\n 经度=117:48  纬度=25:42\n"
-    "注意:东经为正，西经为负。北纬为正，南纬为负。";
 
 // A place table with a plain province, one without cities, one south and
 // west, and one with a value that is no number.
@@ -29,85 +27,50 @@ class CastChartTest : public WindowTest {
     EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
     return w;
   }
-  QImage Picture() { return window->Wheel()->Picture().Image().copy(); }
+  QImage Picture() { return Parts().Wheel()->Picture().Image().copy(); }
 };
 
 }  // namespace
 
-TEST_F(CastChartTest, EachCheckRefusesWithItsMessageInOrder) {
-  MainWindow& w = OpenActive();
+TEST_F(CastChartTest, EachCheckRefusesWithItsMessageAndFocusesItsField) {
+  OpenActive();
   BirthPanel& p = Panel();
-  struct Case {
-    const char* name;
-    const char* year;
-    const char* longitude;
-    const char* latitude;
-    Message message;
-    QWidget* focus;
-  };
-  const Message name{"姓名不能含有'*' 和 '|'", "提示", MessageIcon::Information};
-  const Message year{"年份最大范围1900-2050", "年份错误", MessageIcon::Warning};
-  const Message format{kFormat, "格式错误", MessageIcon::Error};
-  const Message longitude{"经度在-180至180之间", "经度错误", MessageIcon::Error};
-  const Message latitude{"纬度在-90至90之间", "纬度错误", MessageIcon::Error};
-  const Message minutes{"分数在0-59", "格式错误", MessageIcon::Error};
-  const Message invalid{"经度在-180至180之间，纬度在-90至90之间", "数据无效", MessageIcon::Error};
-  for (const Case& c : {
-           Case{"", "1985", "116:24", "39:54", {"姓名不能为空", "提示", MessageIcon::Information}, p.nameEdit},
-           Case{"张*", "1985", "116:24", "39:54", name, p.nameEdit},
-           Case{"张|", "1985", "116:24", "39:54", name, p.nameEdit},
-           // A name GBK cannot hold, and one longer than 8 GBK bytes.
-           Case{"张😀",
-                "1985",
-                "116:24",
-                "39:54",
-                {"姓名中的“😀”无法保存，请换一种写法", "提示", MessageIcon::Information},
-                p.nameEdit},
-           Case{"张三李四王",
-                "1985",
-                "116:24",
-                "39:54",
-                {"姓名最长8个字节(4个汉字)", "提示", MessageIcon::Information},
-                p.nameEdit},
-           // The name check comes first.
-           Case{"", "abcd", "12", "39:54", {"姓名不能为空", "提示", MessageIcon::Information}, p.nameEdit},
-           Case{"张三", "19a5", "116:24", "39:54", year, p.yearField},
-           Case{"张三", "1899", "12", "39:54", year, p.yearField},
-           Case{"张三", "2051", "116:24", "39:54", year, p.yearField},
-           Case{"张三", "1985", "12", "39:54", format, p.longitudeEdit},
-           Case{"张三", "1985", "12:", "39:54", format, p.longitudeEdit},
-           Case{"张三", "1985", "1230", "39:54", format, p.longitudeEdit},
-           Case{"张三", "1985", "116:24", "3:", format, p.latitudeEdit},
-           Case{"张三", "1985", ":30", "39:54", longitude, p.longitudeEdit},
-           Case{"张三", "1985", "181:00", "39:54", longitude, p.longitudeEdit},
-           Case{"张三", "1985", "120:-5", "39:54", minutes, p.longitudeEdit},
-           Case{"张三", "1985", "120:60", "39:54", minutes, p.longitudeEdit},
-           Case{"张三", "1985", "120:00", "91:00", latitude, p.latitudeEdit},
-           Case{"张三", "1985", "120:00", "30:-5", minutes, p.latitudeEdit},
-           Case{"张三", "1985", "180:00", "39:54", invalid, nullptr},
-           Case{"张三", "1985", "-180:00", "39:54", invalid, nullptr},
-           Case{"张三", "1985", "120:00", "90:00", invalid, nullptr},
-       }) {
+  const std::map<BirthField, QWidget*> focus = {{BirthField::Name, p.nameEdit},
+                                                {BirthField::Year, p.yearField},
+                                                {BirthField::Longitude, p.longitudeEdit},
+                                                {BirthField::Latitude, p.latitudeEdit}};
+  for (const BirthRefusal& r : BirthRefusals()) {
+    EnterBirth();  // the sample birth, as SamplePanelInput() has it
     p.castButton->setFocus();
-    p.nameEdit->setText(Q(c.name));
-    p.yearField->SetText(Q(c.year));
-    p.longitudeEdit->setText(Q(c.longitude));
-    p.latitudeEdit->setText(Q(c.latitude));
+    const QString value = QString::fromStdString(r.value);
+    switch (r.text) {
+      case PanelText::Name:
+        p.nameEdit->setText(value);
+        break;
+      case PanelText::Year:
+        p.yearField->SetText(value);
+        break;
+      case PanelText::Longitude:
+        p.longitudeEdit->setText(value);
+        break;
+      case PanelText::Latitude:
+        p.latitudeEdit->setText(value);
+        break;
+    }
     dialogs.Clear();
     p.castButton->click();
-    const std::string what = std::string(c.name) + " " + c.year + " " + c.longitude + " " + c.latitude;
-    ASSERT_EQ(dialogs.Messages().size(), 1u) << what;
-    EXPECT_EQ(dialogs.Messages()[0], c.message) << what;
-    EXPECT_EQ(dialogs.History()[0].buttons, DialogButtons::Ok) << what;
-    if (c.focus) {
-      EXPECT_EQ(QApplication::focusWidget(), c.focus) << what;
+    ASSERT_EQ(dialogs.Messages().size(), 1u) << Label(r);
+    EXPECT_EQ(dialogs.Messages()[0], r.message) << Label(r);
+    EXPECT_EQ(dialogs.History()[0].buttons, DialogButtons::Ok) << Label(r);
+    if (r.focus != BirthField::None) {
+      EXPECT_EQ(QApplication::focusWidget(), focus.at(r.focus)) << Label(r);
     }
-    EXPECT_FALSE(w.ChartCast()) << what;
+    EXPECT_FALSE(Chart().LastCastSucceeded()) << Label(r);
   }
 }
 
 TEST_F(CastChartTest, CoordinatesAtTheEdgesAndWestOrSouthAreTakenAsWritten) {
-  MainWindow& w = OpenWindow();
+  OpenWindow();
   struct Case {
     const char* longitude;
     const char* latitude;
@@ -118,25 +81,25 @@ TEST_F(CastChartTest, CoordinatesAtTheEdgesAndWestOrSouthAreTakenAsWritten) {
     EnterBirth();
     Panel().longitudeEdit->setText(Q(c.longitude));
     Panel().latitudeEdit->setText(Q(c.latitude));
-    w.CastChart();
-    EXPECT_TRUE(w.ChartCast()) << c.longitude;
-    EXPECT_FLOAT_EQ(w.Birth().longitude, c.lon) << c.longitude;
-    EXPECT_FLOAT_EQ(w.Birth().latitude, c.lat) << c.longitude;
+    Chart().CastChart();
+    EXPECT_TRUE(Chart().LastCastSucceeded()) << c.longitude;
+    EXPECT_FLOAT_EQ(Chart().Birth().longitude, c.lon) << c.longitude;
+    EXPECT_FLOAT_EQ(Chart().Birth().latitude, c.lat) << c.longitude;
   }
   EXPECT_TRUE(dialogs.Messages().empty());
 }
 
 TEST_F(CastChartTest, ACastFillsTheBirthAndTheCaseAndShowsTheChartPage) {
-  MainWindow& w = OpenWindow();
+  OpenWindow();
   EnterBirth("张三", 1985, 6, 15, 8, 30);
   Panel().femaleButton->setChecked(true);
   Panel().bloodTypeBox->setCurrentIndex(2);
-  w.ZoneBox()->setCurrentIndex(9);
-  w.Pages()->setCurrentIndex(MainWindow::kReportPage);
-  w.CastChart();
-  ASSERT_TRUE(w.ChartCast());
-  EXPECT_EQ(w.Pages()->currentIndex(), MainWindow::kChartPage);
-  const BirthData& b = w.Birth();
+  Parts().ZoneBox()->setCurrentIndex(9);
+  Parts().Pages()->setCurrentIndex(MainWindow::kReportPage);
+  Chart().CastChart();
+  ASSERT_TRUE(Chart().LastCastSucceeded());
+  EXPECT_EQ(Parts().Pages()->currentIndex(), MainWindow::kChartPage);
+  const BirthData& b = Chart().Birth();
   EXPECT_EQ(b.name, "张三");
   EXPECT_EQ(std::make_tuple(b.year, b.month, b.day, b.hour, b.minute), std::make_tuple(1985, 6, 15, 8, 30));
   EXPECT_EQ(b.zone, 9);
@@ -144,36 +107,36 @@ TEST_F(CastChartTest, ACastFillsTheBirthAndTheCaseAndShowsTheChartPage) {
   EXPECT_EQ(b.bloodType, 2);
   EXPECT_EQ(b.province, 34);
   EXPECT_EQ(b.city, 0);
-  EXPECT_EQ(w.CurrentCaseRecord().name, "张三");
-  EXPECT_EQ(w.CurrentCaseRecord().zone, 9);
-  EXPECT_EQ(w.CurrentCaseRecord().bloodType, 2);
+  EXPECT_EQ(Chart().CaseToSave().name, "张三");
+  EXPECT_EQ(Chart().CaseToSave().zone, 9);
+  EXPECT_EQ(Chart().CaseToSave().bloodType, 2);
   // The transit moment takes the birth's zone and keeps its own time.
-  EXPECT_EQ(w.Transit().zone, 9);
-  EXPECT_EQ(w.Transit().year, 2024);
-  EXPECT_EQ(w.Engine().Mode(), ChartMode::Natal);
-  EXPECT_FALSE(w.Report()->toPlainText().isEmpty());
+  EXPECT_EQ(Chart().TransitMoment().zone, 9);
+  EXPECT_EQ(Chart().TransitMoment().year, 2024);
+  EXPECT_EQ(Chart().Engine().Mode(), ChartMode::Natal);
+  EXPECT_FALSE(Parts().Report()->toPlainText().isEmpty());
 }
 
 TEST_F(CastChartTest, AFailedCastKeepsTheLastChartAndSavingAndTransitsRefuse) {
-  MainWindow& w = OpenWindow();
+  OpenWindow();
   EnterBirth();
-  w.CastChart();
-  ASSERT_TRUE(w.ChartCast());
+  Chart().CastChart();
+  ASSERT_TRUE(Chart().LastCastSucceeded());
   const QImage picture = Picture();
-  const QString report = w.Report()->toPlainText();
-  const BirthData good = w.Birth();
+  const QString report = Parts().Report()->toPlainText();
+  const BirthData good = Chart().Birth();
 
   // A refused check: nothing of the last cast changes.
   Panel().nameEdit->clear();
-  w.CastChart();
-  EXPECT_FALSE(w.ChartCast());
-  EXPECT_EQ(w.Birth().name, good.name);
+  Chart().CastChart();
+  EXPECT_FALSE(Chart().LastCastSucceeded());
+  EXPECT_EQ(Chart().Birth().name, good.name);
   EXPECT_EQ(Picture(), picture);
-  EXPECT_EQ(w.Report()->toPlainText(), report);
+  EXPECT_EQ(Parts().Report()->toPlainText(), report);
 
   dialogs.Clear();
-  w.SaveButton()->click();
-  w.TransitButton()->click();
+  Parts().SaveButton()->click();
+  Parts().TransitButton()->click();
   EXPECT_EQ(dialogs.Messages(), (std::vector<Message>{{"请先排一个正确的盘后再保存", "提示", MessageIcon::Information},
                                                       {"请先排一个本命盘。", "提示", MessageIcon::Information}}));
 
@@ -182,38 +145,37 @@ TEST_F(CastChartTest, AFailedCastKeepsTheLastChartAndSavingAndTransitsRefuse) {
   Panel().nameEdit->setText(Q("李四"));
   Panel().dayBox->setCurrentIndex(30);  // June 31
   dialogs.Clear();
-  w.CastChart();
-  EXPECT_FALSE(w.ChartCast());
+  Chart().CastChart();
+  EXPECT_FALSE(Chart().LastCastSucceeded());
   ASSERT_EQ(dialogs.Messages().size(), 1u);
-  EXPECT_EQ(dialogs.Messages()[0], (Message{w.Engine().ErrorText(), "错误", MessageIcon::Error}));
-  EXPECT_FALSE(w.Engine().ErrorText().empty());
-  EXPECT_EQ(w.Birth().name, "李四");
-  EXPECT_EQ(w.CurrentCaseRecord().day, 31);
+  EXPECT_EQ(dialogs.Messages()[0], (Message{"不存在这个日期", "错误", MessageIcon::Error}));
+  EXPECT_EQ(Chart().Birth().name, "李四");
+  EXPECT_EQ(Chart().CaseToSave().day, 31);
   EXPECT_EQ(Picture(), picture);
   dialogs.Clear();
-  w.SaveChartAsCase();
+  CaseCommands().SaveChartAsCase();
   EXPECT_EQ(dialogs.Messages()[0].text, "请先排一个正确的盘后再保存");
 
   // Before any cast both refuse as well.
   window.reset();
-  MainWindow& fresh = OpenWindow();
+  OpenWindow();
   dialogs.Clear();
-  fresh.CastTransitChart();
+  Chart().CastTransitChart();
   EXPECT_EQ(dialogs.Messages()[0].text, "请先排一个本命盘。");
 }
 
 TEST_F(CastChartTest, EnterInThePanelCasts) {
-  MainWindow& w = OpenWindow();
+  OpenWindow();
   EnterBirth();
   QTest::keyClick(Panel().nameEdit, Qt::Key_Return);
-  EXPECT_TRUE(w.ChartCast());
+  EXPECT_TRUE(Chart().LastCastSucceeded());
   Panel().nameEdit->clear();
   QTest::keyClick(Panel().hourBox, Qt::Key_Enter);
-  EXPECT_FALSE(w.ChartCast());
+  EXPECT_FALSE(Chart().LastCastSucceeded());
   EXPECT_EQ(dialogs.Messages().back().text, "姓名不能为空");
   Panel().nameEdit->setText(Q("张三"));
   QTest::keyClick(Panel().yearField, Qt::Key_Return);
-  EXPECT_TRUE(w.ChartCast());
+  EXPECT_TRUE(Chart().LastCastSucceeded());
 }
 
 TEST_F(CastChartTest, TheYearArrowsStepFromTheTypedYear) {
@@ -257,7 +219,7 @@ TEST_F(CastChartTest, TheNameFieldTakesNoMoreThanACaseKeeps) {
 
 TEST_F(CastChartTest, ProvincesFillTheCityListAndCitiesTheCoordinates) {
   WriteDataFile("dili.ini", *Gbk::EncodeGbk(kPlaces));
-  MainWindow& w = OpenWindow();
+  OpenWindow();
   BirthPanel& p = Panel();
   Choose(p.provinceBox, IndexOf(p.provinceBox, "北京市"));
   EXPECT_EQ(p.cityBox->count(), 2);
@@ -288,11 +250,11 @@ TEST_F(CastChartTest, ProvincesFillTheCityListAndCitiesTheCoordinates) {
   Choose(p.provinceBox, IndexOf(p.provinceBox, "天津市"));
   EXPECT_EQ(p.cityBox->count(), 0);
   EXPECT_EQ(p.longitudeEdit->text(), Q("117:12"));
-  w.CastChart();
-  ASSERT_TRUE(w.ChartCast());
-  EXPECT_EQ(w.Birth().city, -1);
-  EXPECT_EQ(w.Birth().province, IndexOf(p.provinceBox, "天津市"));
-  EXPECT_FLOAT_EQ(w.Birth().longitude, 117.2f);
+  Chart().CastChart();
+  ASSERT_TRUE(Chart().LastCastSucceeded());
+  EXPECT_EQ(Chart().Birth().city, -1);
+  EXPECT_EQ(Chart().Birth().province, IndexOf(p.provinceBox, "天津市"));
+  EXPECT_FLOAT_EQ(Chart().Birth().longitude, 117.2f);
 
   // A value that is no number: a message, the cities read before it, none
   // chosen and the coordinates unchanged.
@@ -308,7 +270,7 @@ TEST_F(CastChartTest, ProvincesFillTheCityListAndCitiesTheCoordinates) {
 
 TEST_F(CastChartTest, LoadingACasePutsEveryFieldIntoThePanel) {
   WriteDataFile("dili.ini", *Gbk::EncodeGbk(kPlaces));
-  MainWindow& w = OpenWindow();
+  OpenWindow();
   BirthPanel& p = Panel();
   CaseRecord r;
   r.name = "李四";
@@ -326,7 +288,7 @@ TEST_F(CastChartTest, LoadingACasePutsEveryFieldIntoThePanel) {
   r.latitude = 0;
   r.bloodType = 3;
   r.zone = 9;
-  w.LoadCaseIntoPanel(r);
+  Panel().LoadCase(r);
   EXPECT_TRUE(p.lunarButton->isChecked());
   EXPECT_TRUE(p.leapMonthBox->isChecked());
   EXPECT_EQ(p.yearField->Text(), Q("1990"));
@@ -341,7 +303,7 @@ TEST_F(CastChartTest, LoadingACasePutsEveryFieldIntoThePanel) {
   EXPECT_EQ(p.longitudeEdit->text(), Q("120:00"));  // not the city's 116:26
   EXPECT_EQ(p.latitudeEdit->text(), Q("30:00"));
   EXPECT_EQ(p.bloodTypeBox->currentText(), Q("O型血"));
-  EXPECT_EQ(w.ZoneBox()->currentIndex(), 9);
+  EXPECT_EQ(Parts().ZoneBox()->currentIndex(), 9);
 
   // A place of its own replaces the city's; a city past the list is city 0.
   r.lunar = false;
@@ -350,28 +312,28 @@ TEST_F(CastChartTest, LoadingACasePutsEveryFieldIntoThePanel) {
   r.city = 7;
   r.longitude = 117.8f;
   r.latitude = 25.7f;
-  w.LoadCaseIntoPanel(r);
+  Panel().LoadCase(r);
   EXPECT_TRUE(p.solarButton->isChecked());
   EXPECT_FALSE(p.leapMonthBox->isChecked());
   EXPECT_TRUE(p.maleButton->isChecked());
   EXPECT_EQ(p.cityBox->currentIndex(), 0);
   EXPECT_EQ(p.longitudeEdit->text(), Q("117:48"));
   EXPECT_EQ(p.latitudeEdit->text(), Q("25:42"));
-  w.CastChart();
-  EXPECT_TRUE(w.ChartCast());
-  EXPECT_FLOAT_EQ(w.Birth().longitude, 117.8f);
+  Chart().CastChart();
+  EXPECT_TRUE(Chart().LastCastSucceeded());
+  EXPECT_FLOAT_EQ(Chart().Birth().longitude, 117.8f);
 
   // A stored name longer than a cast takes is shown whole; the cast says so.
   r.name = "欧阳文忠公";
-  w.LoadCaseIntoPanel(r);
+  Panel().LoadCase(r);
   EXPECT_EQ(p.nameEdit->text(), Q("欧阳文忠公"));
   dialogs.Clear();
-  w.CastChart();
+  Chart().CastChart();
   EXPECT_EQ(dialogs.Messages().at(0).text, "姓名最长8个字节(4个汉字)");
 }
 
 TEST_F(CastChartTest, SummerTimeIsNoticedAndTheHourSubtractedOnlyOnAClick) {
-  MainWindow& w = OpenWindow();
+  OpenWindow();
   BirthPanel& p = Panel();
   EnterBirth("张三", 1988, 7, 1, 10, 0);
   Choose(p.provinceBox, IndexOf(p.provinceBox, "北京市"));
@@ -384,8 +346,8 @@ TEST_F(CastChartTest, SummerTimeIsNoticedAndTheHourSubtractedOnlyOnAClick) {
   p.noticeButtons[0]->click();
   EXPECT_EQ(p.hourBox->currentIndex(), 9);
   EXPECT_EQ(p.Notices().at(0).kind, TimeNoticeKind::SummerTimeSubtracted);
-  w.CastChart();
-  EXPECT_EQ(w.Birth().hour, 9);
+  Chart().CastChart();
+  EXPECT_EQ(Chart().Birth().hour, 9);
   p.noticeButtons[0]->click();  // undo
   EXPECT_EQ(p.hourBox->currentIndex(), 10);
 
@@ -395,22 +357,22 @@ TEST_F(CastChartTest, SummerTimeIsNoticedAndTheHourSubtractedOnlyOnAClick) {
   EXPECT_FALSE(p.noticeLabels[0]->isVisible());
   p.yearField->SetYear(1988);
   EXPECT_EQ(p.Notices().size(), 1u);
-  w.ZoneBox()->setCurrentIndex(9);
+  Parts().ZoneBox()->setCurrentIndex(9);
   EXPECT_TRUE(p.Notices().empty());
-  w.ZoneBox()->setCurrentIndex(8);
+  Parts().ZoneBox()->setCurrentIndex(8);
   Choose(p.provinceBox, IndexOf(p.provinceBox, "未知地"));
   EXPECT_TRUE(p.Notices().empty());
 }
 
 TEST_F(CastChartTest, ABirthInXinjiangIsRemindedOfXinjiangTime) {
-  MainWindow& w = OpenWindow();
+  OpenWindow();
   BirthPanel& p = Panel();
   EnterBirth("张三", 1995, 7, 1, 10, 0);
   Choose(p.provinceBox, IndexOf(p.provinceBox, "新疆"));
   ASSERT_EQ(p.Notices().size(), 1u);
   EXPECT_EQ(p.Notices()[0].kind, TimeNoticeKind::XinjiangTime);
-  EXPECT_EQ(w.ZoneBox()->currentIndex(), 8);
+  EXPECT_EQ(Parts().ZoneBox()->currentIndex(), 8);
   p.noticeButtons[0]->click();
-  EXPECT_EQ(w.ZoneBox()->currentText(), Q("东六区"));
+  EXPECT_EQ(Parts().ZoneBox()->currentText(), Q("东六区"));
   EXPECT_TRUE(p.Notices().empty());
 }

@@ -35,31 +35,31 @@ QString Heading(int row) {
 }  // namespace
 
 TEST_F(WindowTest, ASectionTitleScrollsItsHeadingToTheTopOfTheReport) {
-  MainWindow& w = OpenWindow();
-  w.Pages()->setCurrentIndex(MainWindow::kReportPage);
+  OpenWindow();
+  Parts().Pages()->setCurrentIndex(MainWindow::kReportPage);
   QApplication::processEvents();
   // Before a cast there is nothing to find, and nothing changes.
   Panel().nameEdit->setFocus();
-  ClickSection(w.SectionList(), 1);
-  EXPECT_TRUE(w.Report()->toPlainText().isEmpty());
-  EXPECT_NE(QApplication::focusWidget(), static_cast<QWidget*>(w.Report()));
+  ClickSection(Parts().SectionList(), 1);
+  EXPECT_TRUE(Parts().Report()->toPlainText().isEmpty());
+  EXPECT_NE(QApplication::focusWidget(), static_cast<QWidget*>(Parts().Report()));
 
   EnterBirth();
-  w.CastChart();
-  ASSERT_TRUE(w.ChartCast());
-  w.Pages()->setCurrentIndex(MainWindow::kReportPage);
+  Chart().CastChart();
+  ASSERT_TRUE(Chart().LastCastSucceeded());
+  Parts().Pages()->setCurrentIndex(MainWindow::kReportPage);
   QApplication::processEvents();
-  const int lineHeight = w.Report()->fontMetrics().height();
+  const int lineHeight = Parts().Report()->fontMetrics().height();
   for (int row : {1, static_cast<int>(kReportSectionHeadings.size()) - 1, 0}) {
-    ClickSection(w.SectionList(), row);
-    const QTextCursor caret = w.Report()->textCursor();
-    EXPECT_EQ(caret.position(), w.Report()->toPlainText().indexOf(Heading(row))) << row;
+    ClickSection(Parts().SectionList(), row);
+    const QTextCursor caret = Parts().Report()->textCursor();
+    EXPECT_EQ(caret.position(), Parts().Report()->toPlainText().indexOf(Heading(row))) << row;
     EXPECT_FALSE(caret.hasSelection());
-    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(w.Report()));
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(Parts().Report()));
     // The heading's line stands at the top of the pane.
-    EXPECT_LT(w.Report()->cursorRect().top(), 2 * lineHeight) << row;
+    EXPECT_LT(Parts().Report()->cursorRect().top(), 2 * lineHeight) << row;
     if (row != 0) {
-      EXPECT_GT(w.Report()->verticalScrollBar()->value(), 0) << row;
+      EXPECT_GT(Parts().Report()->verticalScrollBar()->value(), 0) << row;
     }
   }
 }
@@ -77,14 +77,14 @@ QPoint Over(WheelView* wheel, QPointF layout) { return wheel->FromLayout(layout)
 TEST_F(WindowTest, TheWheelGrowsWithThePageKeepingItsProportions) {
   MainWindow& w = OpenWindow();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  WheelView* wheel = w.Wheel();
+  WheelView* wheel = Parts().Wheel();
   // Blank before the first chart: the frame, white inside.
   QImage shown = wheel->Shown();
   EXPECT_EQ(shown.pixelColor(0, 0), QColor(Qt::black));
   EXPECT_EQ(shown.pixelColor(100, 100), QColor(Qt::white));
   EnterBirth();
-  w.CastChart();
-  ASSERT_TRUE(w.ChartCast());
+  Chart().CastChart();
+  ASSERT_TRUE(Chart().LastCastSucceeded());
   EXPECT_NE(wheel->Shown(), shown);
 
   double last = 0;
@@ -116,9 +116,9 @@ TEST_F(WindowTest, TheWheelGrowsWithThePageKeepingItsProportions) {
 TEST_F(WindowTest, CtrlWheelAndCtrlPlusMinusZeroZoom) {
   MainWindow& w = OpenWindow();
   EnterBirth();
-  w.CastChart();
+  Chart().CastChart();
   ShowAt(w, QSize(900, 640));
-  WheelView* wheel = w.Wheel();
+  WheelView* wheel = Parts().Wheel();
   const double fit = wheel->Scale();
   // Ctrl and the wheel over the Sun's label: larger, the label stays under
   // the mouse, scroll bars show.
@@ -159,11 +159,11 @@ TEST_F(WindowTest, CtrlWheelAndCtrlPlusMinusZeroZoom) {
 
 TEST_F(WindowTest, HintsAndClicksFindTheirPlaceAtEverySize) {
   MainWindow& w = OpenWindow();
-  WheelView* wheel = w.Wheel();
+  WheelView* wheel = Parts().Wheel();
   EnterBirth();
-  w.CastChart();
-  ASSERT_TRUE(w.ChartCast());
-  const WheelGeometry& g = w.Engine().Geometry();
+  Chart().CastChart();
+  ASSERT_TRUE(Chart().LastCastSucceeded());
+  const WheelGeometry& g = Chart().Engine().Geometry();
   const auto onRing = [&](float fraction) { return QPointF(g.cx + fraction * g.width + 0.5, g.cy + 0.5); };
   const QPointF centre(g.cx + 0.5, g.cy + 0.5);
   const QPointF houses = onRing((WheelRings::kHouseInner + WheelRings::kHouseOuter) / 2);
@@ -177,7 +177,7 @@ TEST_F(WindowTest, HintsAndClicksFindTheirPlaceAtEverySize) {
       for (QPointF at : {centre, houses, signs}) {
         MoveMouse(wheel->viewport(), Over(wheel, at));
         EXPECT_EQ(wheel->CurrentHint().toStdString(),
-                  w.Engine().HoverHint(static_cast<int>(at.x()), static_cast<int>(at.y())));
+                  Chart().Engine().HoverHint(static_cast<int>(at.x()), static_cast<int>(at.y())));
         EXPECT_FALSE(wheel->CurrentHint().trimmed().isEmpty());
         hints << wheel->CurrentHint();
       }
@@ -191,7 +191,7 @@ TEST_F(WindowTest, HintsAndClicksFindTheirPlaceAtEverySize) {
         const TextBox& b = label.texts.back();
         MoveMouse(wheel->viewport(), Over(wheel, QPointF((b.left + b.right) / 2.0, (b.top + b.bottom) / 2.0)));
         EXPECT_EQ(wheel->CurrentHint().toStdString(),
-                  PointHint(w.Engine().CurrentChart(), nullptr, WheelRingKind::Natal, label.body));
+                  PointHint(Chart().Engine().CurrentChart(), nullptr, WheelRingKind::Natal, label.body));
       }
       // A click shows the hint under it at once.
       QTest::mouseClick(wheel->viewport(), Qt::LeftButton, {}, Over(wheel, signs));
@@ -223,6 +223,6 @@ TEST_F(WindowTest, HintsAndClicksFindTheirPlaceAtEverySize) {
   QContextMenuEvent menu(QContextMenuEvent::Mouse, Over(wheel, signs),
                          wheel->viewport()->mapToGlobal(Over(wheel, signs)));
   QApplication::sendEvent(wheel->viewport(), &menu);
-  EXPECT_TRUE(w.PictureMenu()->isVisible());
-  w.PictureMenu()->hide();
+  EXPECT_TRUE(Parts().PictureMenu()->isVisible());
+  Parts().PictureMenu()->hide();
 }

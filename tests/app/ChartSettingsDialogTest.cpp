@@ -130,14 +130,8 @@ TEST_F(ChartSettingsDialogTest, TheColourChooserStartsAtTheSwatchAndConfirmWrite
   dialog->methodBox->setCurrentIndex(1);
   dialog->systemBox->setCurrentIndex(1);
   dialog->okButton->click();
-  const ChartSettings written = ReadChartSettings(SettingsPath());
-  EXPECT_EQ(written.orb, 8);
-  EXPECT_EQ(written.line, 1);
-  EXPECT_EQ(written.bkcolor, 0xE1F8FFu);
-  EXPECT_EQ(written.houseMethod, HouseMethod::Exact);
-  EXPECT_EQ(written.houseSystem, HouseSystem::Koch);
-  EXPECT_TRUE(written.degrees);
-  EXPECT_FALSE(written.aspectLines);
+  EXPECT_EQ(ReadChartSettings(SettingsPath()),
+            (ChartSettings{8, 1, 0xE1F8FF, HouseMethod::Exact, HouseSystem::Koch, true, false}));
 }
 
 TEST_F(ChartSettingsDialogTest, AFileThatCannotBeWrittenIsReportedAndTheDialogStays) {
@@ -154,10 +148,10 @@ TEST_F(ChartSettingsDialogTest, AFileThatCannotBeWrittenIsReportedAndTheDialogSt
 TEST_F(ChartSettingsDialogTest, TheMenuCommandWritesAndTheNextCastReadsThePictureStays) {
   MainWindow& w = OpenWindow();
   EnterBirth();
-  w.CastChart();
-  ASSERT_TRUE(w.ChartCast());
-  ASSERT_EQ(w.Engine().CurrentChart().settings.orb, 5);
-  const QImage before = w.Wheel()->Picture().Image().copy();
+  Chart().CastChart();
+  ASSERT_TRUE(Chart().LastCastSucceeded());
+  ASSERT_EQ(Chart().Engine().CurrentChart().settings.orb, 5);
+  const QImage before = Parts().Wheel()->Picture().Image().copy();
 
   WhenModal<ChartSettingsDialog>([](ChartSettingsDialog& d) {
     d.orbBox->setValue(9);
@@ -166,10 +160,10 @@ TEST_F(ChartSettingsDialogTest, TheMenuCommandWritesAndTheNextCastReadsThePictur
   });
   ChooseMenuItem(w, Q("排盘设置"));
   EXPECT_EQ(ReadChartSettings(programFolder + "skydat/set.ini").orb, 9);
-  EXPECT_EQ(w.Engine().CurrentChart().settings.orb, 5);
-  EXPECT_EQ(w.Wheel()->Picture().Image(), before);
+  EXPECT_EQ(Chart().Engine().CurrentChart().settings.orb, 5);
+  EXPECT_EQ(Parts().Wheel()->Picture().Image(), before);
 
-  w.CastChart();
-  EXPECT_EQ(w.Engine().CurrentChart().settings.orb, 9);
-  EXPECT_EQ(w.Engine().CurrentChart().settings.line, 1);
+  Chart().CastChart();
+  EXPECT_EQ(Chart().Engine().CurrentChart().settings.orb, 9);
+  EXPECT_EQ(Chart().Engine().CurrentChart().settings.line, 1);
 }

@@ -7,7 +7,7 @@
 #include "platform/qt/QtUserDialogs.h"
 
 TEST(QtTimeZoneRules, KnowsTheSummersOfChinaHongKongMacauAndTaiwan) {
-  App();
+  WindowApplication();
   QtTimeZoneRules rules;
   struct Case {
     const char* zone;
@@ -38,7 +38,7 @@ TEST(QtTimeZoneRules, KnowsTheSummersOfChinaHongKongMacauAndTaiwan) {
 }
 
 TEST(QtPicture, IsDrawnAtTheScreensDensityWithTheSameLayout) {
-  App();
+  WindowApplication();
   for (double scale : {1.0, 1.5, 2.0}) {
     QtPicture picture(537, 445, scale);
     EXPECT_EQ(picture.Image().size(), QSize(std::lround(537 * scale), std::lround(445 * scale))) << scale;
@@ -53,7 +53,7 @@ TEST(QtPicture, IsDrawnAtTheScreensDensityWithTheSameLayout) {
 }
 
 TEST(QtUserDialogs, PrintSettingsGoIntoAPrinterAndComeBack) {
-  App();
+  WindowApplication();
   PrintSettings settings;
   settings.outputFile = "/tmp/sidero-print-test.pdf";
   settings.paperName = "A4";

@@ -10,7 +10,7 @@
 #include "platform/qt/QtUserDialogs.h"
 
 TEST(QtShell, StartsAProgramDetachedInItsOwnFolder) {
-  App();
+  WindowApplication();
   TempFolder dir;
   // A script that says where it runs and with which arguments.
   const std::string script = dir.File("where.sh");
@@ -28,7 +28,7 @@ TEST(QtShell, StartsAProgramDetachedInItsOwnFolder) {
 }
 
 TEST(QtUserDialogs, AMessageAskedForFromAModalDialogBelongsToIt) {
-  App();
+  WindowApplication();
   QWidget owner;
   owner.show();
   QtUserDialogs dialogs(&owner);

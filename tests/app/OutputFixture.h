@@ -1,5 +1,4 @@
-// A main window with a cast chart, a recording clipboard and a recording
-// printer, for the output commands; and ways to read back what they wrote
+// A main window with a cast chart, for the output commands; and ways to read back what they wrote
 // with the tools people open such files with.
 #pragma once
 
@@ -13,6 +12,8 @@
 #include "platform/Clipboard.h"
 #include "platform/Printer.h"
 #include "platform/qt/QtPrinter.h"
+#include "tests/support/RecordingClipboard.h"
+#include "tests/support/RecordingPrinter.h"
 
 // Whether a command-line tool is installed.
 inline bool Have(const char* tool) {
@@ -102,15 +103,13 @@ class OutputTest : public WindowTest {
   // chart.
   MainWindow& OpenAndCast() {
     MainWindow& w = OpenWindow();
-    w.SetClipboard(clipboard);
-    w.SetPrinter(printer);
     EnterBirth("张三", 1985, 6, 15, 8, 30);
-    w.CastChart();
-    EXPECT_TRUE(w.ChartCast());
+    Chart().CastChart();
+    EXPECT_TRUE(Chart().LastCastSucceeded());
     return w;
   }
   // The wheel as the window shows it.
-  QImage Wheel() { return window->Wheel()->Picture().Image().copy(); }
+  QImage Wheel() { return Parts().Wheel()->Picture().Image().copy(); }
   std::string Out(const std::string& name) { return out.File(name); }
   // Keeps a picture when SIDERO_GRAB_DIR names a folder (to look at).
   void Keep(const QImage& image, const std::string& name) {
@@ -118,7 +117,5 @@ class OutputTest : public WindowTest {
     if (!dir.isEmpty()) image.save(QString::fromUtf8(dir) + "/" + QString::fromStdString(name) + ".png");
   }
 
-  RecordingClipboard clipboard;
-  RecordingPrinter printer;
   TempFolder out;
 };

@@ -11,6 +11,8 @@
 #include "OutputFixture.h"
 #include "platform/qt/QtClipboard.h"
 #include "platform/qt/QtPrinter.h"
+#include "tests/support/RecordingCanvas.h"
+#include "tests/support/RecordingPrinter.h"
 #include "tools/OutputRules.h"
 
 namespace {
@@ -29,7 +31,7 @@ int EntryOf(PictureFileKind kind, int scale = 1) {
 
 TEST_F(OutputTest, CopyPutsTheWheelOnTheClipboard) {
   OpenAndCast();
-  window->PictureMenu()->actions().at(0)->trigger();  // 复制
+  Parts().PictureMenu()->actions().at(0)->trigger();  // 复制
   ASSERT_EQ(clipboard.Bitmaps().size(), 1u);
   EXPECT_EQ(clipboard.Bitmaps()[0], BitmapOf(Wheel()));
   EXPECT_EQ(clipboard.Bitmaps()[0].width, 537);
@@ -59,7 +61,7 @@ TEST_F(OutputTest, SaveAsAppendsTheTypesExtensionOnlyWhenTheNameLacksIt) {
        }) {
     dialogs.Clear();
     dialogs.AnswerFile({Out(c.typed), EntryOf(c.kind)});
-    window->SavePictureAs();
+    Outputs().SavePictureAs();
     EXPECT_TRUE(std::filesystem::exists(Out(c.written))) << c.typed;
     EXPECT_FALSE(std::filesystem::exists(Out(std::string(c.written) + ".bmp"))) << c.typed;
     EXPECT_EQ(dialogs.Messages(), std::vector<Message>{kSaved}) << c.typed;
@@ -82,7 +84,7 @@ TEST_F(OutputTest, TheQuestionAboutReplacingIsAboutTheFileReallyWritten) {
   // "a" with the BMP entry writes a.bmp, which exists: asked, kept on no.
   dialogs.AnswerFile({Out("a"), EntryOf(PictureFileKind::Bmp)});
   dialogs.AnswerButton(DialogButton::No);
-  window->SavePictureAs();
+  Outputs().SavePictureAs();
   EXPECT_EQ(dialogs.Messages(), std::vector<Message>{kOverwrite});
   EXPECT_EQ(dialogs.History().back().buttons, DialogButtons::YesNo);
   EXPECT_EQ(out.Read("a.bmp"), "old");
@@ -91,13 +93,13 @@ TEST_F(OutputTest, TheQuestionAboutReplacingIsAboutTheFileReallyWritten) {
   dialogs.Clear();
   dialogs.AnswerFile({Out("a.bmp"), EntryOf(PictureFileKind::Bmp)});
   dialogs.AnswerButton(DialogButton::Yes);
-  window->SavePictureAs();
+  Outputs().SavePictureAs();
   EXPECT_EQ(dialogs.Messages(), (std::vector<Message>{kOverwrite, kSaved}));
   EXPECT_EQ(out.Read("a.bmp").substr(0, 2), "BM");
   // Cancelling the dialog writes nothing and says nothing.
   dialogs.Clear();
   dialogs.CancelNext();
-  window->SavePictureAs();
+  Outputs().SavePictureAs();
   EXPECT_TRUE(dialogs.Messages().empty());
 }
 
@@ -118,7 +120,7 @@ TEST_F(OutputTest, BitmapJpegAndPngFilesOpenAsTheWheel) {
            Case{PictureFileKind::Png, 4, "w4.png", "PNG image data, 2148 x 1780"},
        }) {
     dialogs.AnswerFile({Out(c.name), EntryOf(c.kind, c.scale)});
-    window->SavePictureAs();
+    Outputs().SavePictureAs();
     const QImage back(QString::fromStdString(Out(c.name)));
     ASSERT_FALSE(back.isNull()) << c.name;
     EXPECT_EQ(back.size(), QSize(537 * c.scale, 445 * c.scale)) << c.name;
@@ -143,7 +145,7 @@ TEST_F(OutputTest, SvgAndPdfFilesShowTheWheelAsShapes) {
   OpenAndCast();
   const QImage wheel = Wheel();
   dialogs.AnswerFile({Out("w.svg"), EntryOf(PictureFileKind::Svg)});
-  window->SavePictureAs();
+  Outputs().SavePictureAs();
   if (Have("rsvg-convert") && !qgetenv("SIDERO_GRAB_DIR").isEmpty())
     std::system(("rsvg-convert -z 2 -o '" + qgetenv("SIDERO_GRAB_DIR").toStdString() + "/wheel-svg.png' " +
                  Quoted(Out("w.svg")))
@@ -161,7 +163,7 @@ TEST_F(OutputTest, SvgAndPdfFilesShowTheWheelAsShapes) {
   EXPECT_NE(out.Read("w.svg").find("<title>张三</title>"), std::string::npos);
 
   dialogs.AnswerFile({Out("w"), EntryOf(PictureFileKind::Pdf)});
-  window->SavePictureAs();
+  Outputs().SavePictureAs();
   EXPECT_EQ(out.Read("w.pdf").rfind("%PDF-", 0), 0u);
   if (!Have("pdftoppm")) GTEST_SKIP() << "poppler-utils is not installed";
   const QImage page = RenderPdf(Out("w.pdf"), 96);
@@ -176,7 +178,7 @@ TEST_F(OutputTest, PrintAsksShowsThePrintDialogPreviewsAndPlacesTheWheel) {
   const Message question{"准备开始打印吗?", "打印", MessageIcon::Information};
   // No: nothing more.
   dialogs.AnswerButton(DialogButton::No);
-  window->PrintPicture();
+  Outputs().PrintPicture();
   EXPECT_EQ(dialogs.Messages(), std::vector<Message>{question});
   EXPECT_EQ(dialogs.History().back().buttons, DialogButtons::YesNo);
   EXPECT_EQ(dialogs.History().size(), 1u);
@@ -184,7 +186,7 @@ TEST_F(OutputTest, PrintAsksShowsThePrintDialogPreviewsAndPlacesTheWheel) {
   dialogs.Clear();
   dialogs.AnswerButton(DialogButton::Yes);
   dialogs.CancelNext();
-  window->PrintPicture();
+  Outputs().PrintPicture();
   ASSERT_EQ(dialogs.History().size(), 2u);
   EXPECT_EQ(dialogs.History()[1].kind, ScriptedDialogs::Kind::Print);
   EXPECT_TRUE(printer.Previewed().empty());
@@ -196,7 +198,7 @@ TEST_F(OutputTest, PrintAsksShowsThePrintDialogPreviewsAndPlacesTheWheel) {
   dialogs.AnswerButton(DialogButton::Yes);
   dialogs.AnswerPrint(settings);
   printer.SetPage(4800, 6600);
-  window->PrintPicture();
+  Outputs().PrintPicture();
   ASSERT_EQ(printer.Previewed().size(), 1u);
   ASSERT_EQ(printer.Printed().size(), 1u);
   EXPECT_EQ(printer.Printed()[0].settings, settings);
@@ -211,7 +213,7 @@ TEST_F(OutputTest, PrintAsksShowsThePrintDialogPreviewsAndPlacesTheWheel) {
   dialogs.Clear();
   dialogs.AnswerButton(DialogButton::Yes);
   dialogs.CancelNext();
-  window->PrintPicture();
+  Outputs().PrintPicture();
   EXPECT_EQ(dialogs.History()[1].print, settings);
 
   // The preview cancelled: nothing printed, nothing said.
@@ -219,7 +221,7 @@ TEST_F(OutputTest, PrintAsksShowsThePrintDialogPreviewsAndPlacesTheWheel) {
   printer.AnswerPreview(PreviewAnswer::Cancel);
   dialogs.AnswerButton(DialogButton::Yes);
   dialogs.AnswerPrint(settings);
-  window->PrintPicture();
+  Outputs().PrintPicture();
   EXPECT_EQ(printer.Printed().size(), 1u);
   EXPECT_EQ(dialogs.Messages(), std::vector<Message>{question});
 }
@@ -231,21 +233,21 @@ TEST_F(OutputTest, APrinterThatFailsIsReported) {
     RecordingPrinter broken;
     if (inPreview) broken.AnswerPreview(PreviewAnswer::Failed);
     broken.FailWith("no paper");
-    window->SetPrinter(broken);
+    UsePrinter(broken);
     dialogs.Clear();
     dialogs.AnswerButton(DialogButton::Yes);
     dialogs.AnswerPrint(PrintSettings{});
-    window->PrintPicture();
+    Outputs().PrintPicture();
     EXPECT_EQ(dialogs.Messages().back(), failed) << inPreview;
     EXPECT_TRUE(broken.Printed().empty());
-    window->SetPrinter(printer);
+    UsePrinter(printer);
   }
 }
 
 TEST_F(OutputTest, OnAPdfPrinterTheWheelLandsInTheRectangle) {
   OpenAndCast();
   AnsweredPreviewPrinter pdfPrinter;
-  window->SetPrinter(pdfPrinter);
+  UsePrinter(pdfPrinter);
   // 8 × 10 inches at 600 dpi, no margins: 4800 printer pixels wide.
   PrintSettings settings;
   settings.outputFile = Out("print.pdf");
@@ -253,7 +255,7 @@ TEST_F(OutputTest, OnAPdfPrinterTheWheelLandsInTheRectangle) {
   settings.resolution = 600;
   dialogs.AnswerButton(DialogButton::Yes);
   dialogs.AnswerPrint(settings);
-  window->PrintPicture();
+  Outputs().PrintPicture();
   EXPECT_EQ(dialogs.Messages().size(), 1u);  // the question only
   EXPECT_EQ(pdfPrinter.pages, 1);
   Keep(pdfPrinter.look, "print-preview");
@@ -281,11 +283,11 @@ TEST_F(OutputTest, OnAPdfPrinterTheWheelLandsInTheRectangle) {
 TEST_F(OutputTest, APrinterThatCannotWriteItsFileIsReported) {
   OpenAndCast();
   AnsweredPreviewPrinter pdfPrinter;
-  window->SetPrinter(pdfPrinter);
+  UsePrinter(pdfPrinter);
   PrintSettings settings;
   settings.outputFile = Out("no/such/folder/print.pdf");
   dialogs.AnswerButton(DialogButton::Yes);
   dialogs.AnswerPrint(settings);
-  window->PrintPicture();
+  Outputs().PrintPicture();
   EXPECT_EQ(dialogs.Messages().back(), (Message{"请检查打印机能否正常工作！", "打印错误", MessageIcon::Error}));
 }

@@ -11,6 +11,7 @@
 #include "platform/FileIo.h"
 #include "platform/IniFile.h"
 #include "platform/Rtf.h"
+#include "tests/support/RecordingPrinter.h"
 #include "tools/OutputRules.h"
 
 namespace {
@@ -21,9 +22,7 @@ const Message kOverwrite{"文件已存在，要覆盖吗？", "保存", MessageI
 constexpr ColorRef kHeadingBlue = 0xFF0000;
 
 std::string Fixture(const std::string& name) {
-  std::string bytes;
-  FileIo::ReadAll(std::string(SIDERO_SOURCE_DIR) + "/tests/platform/data/" + name, bytes);
-  return bytes;
+  return FileIo::ReadAll(std::string(SIDERO_SOURCE_DIR) + "/tests/platform/data/" + name).Value();
 }
 
 RtfDocument ReadRtf(const std::string& bytes) {
@@ -43,7 +42,7 @@ const RtfRun* RunWith(const RtfDocument& document, const std::string& text) {
 
 class ReportOutputTest : public OutputTest {
  protected:
-  ReportPane& Pane() { return *window->Report(); }
+  ReportPane& Pane() { return *Parts().Report(); }
   // Selects the first `text` in the pane.
   void Select(const char* text) {
     QTextCursor found = Pane().document()->find(Q(text));
@@ -73,7 +72,7 @@ TEST_F(ReportOutputTest, SelectionFontStartsWithTheSelectionsFontAndAppliesTheCh
   chosen.underline = true;
   chosen.color = 0x008000;
   dialogs.AnswerFont(chosen);
-  window->SetSelectionFont();
+  Outputs().SetSelectionFont();
   ASSERT_EQ(dialogs.History().size(), 1u);
   const FontChoice& start = dialogs.History()[0].font;
   EXPECT_EQ(start.name, "宋体");
@@ -90,7 +89,7 @@ TEST_F(ReportOutputTest, SelectionFontStartsWithTheSelectionsFontAndAppliesTheCh
   // Cancelled: unchanged.
   const QString before = Pane().toHtml();
   dialogs.CancelNext();
-  window->SetSelectionFont();
+  Outputs().SetSelectionFont();
   EXPECT_EQ(Pane().toHtml(), before);
 }
 
@@ -126,7 +125,7 @@ TEST_F(ReportOutputTest, ARichTextReportIsSavedAsRtfAndReadsBackUnchanged) {
   // "张三.RTF" is not doubled either.
   dialogs.AnswerFile({Out("张三.RTF"), kReportRtfEntry});
   dialogs.AnswerButton(DialogButton::Yes);  // on a folder that tells letter cases apart it does not exist
-  window->SaveReportAs();
+  Outputs().SaveReportAs();
   EXPECT_FALSE(std::filesystem::exists(Out("张三.RTF.rtf")));
   EXPECT_TRUE(std::filesystem::exists(Out("张三.RTF")));
 }
@@ -136,7 +135,7 @@ TEST_F(ReportOutputTest, ATextSaveAnsweredNoLeavesThePaneInRichTextMode) {
   out.Write("t.txt", "old");
   dialogs.AnswerFile({Out("t"), 1});
   dialogs.AnswerButton(DialogButton::No);
-  window->SaveReportAs();
+  Outputs().SaveReportAs();
   EXPECT_EQ(dialogs.Messages(), std::vector<Message>{kOverwrite});
   EXPECT_EQ(dialogs.History().back().buttons, DialogButtons::YesNo);
   EXPECT_EQ(out.Read("t.txt"), "old");
@@ -144,7 +143,7 @@ TEST_F(ReportOutputTest, ATextSaveAnsweredNoLeavesThePaneInRichTextMode) {
   // The next save as RTF writes rich text.
   dialogs.Clear();
   dialogs.AnswerFile({Out("r"), kReportRtfEntry});
-  window->SaveReportAs();
+  Outputs().SaveReportAs();
   EXPECT_EQ(out.Read("r.rtf").rfind("{\\rtf1", 0), 0u);
   EXPECT_EQ(dialogs.Messages(), std::vector<Message>{kSaved});
 }
@@ -152,7 +151,7 @@ TEST_F(ReportOutputTest, ATextSaveAnsweredNoLeavesThePaneInRichTextMode) {
 TEST_F(ReportOutputTest, ATextReportIsGbkOrUtf8WithAByteOrderMark) {
   OpenAndCast();
   dialogs.AnswerFile({Out("t.TXT"), 1});
-  window->SaveReportAs();
+  Outputs().SaveReportAs();
   EXPECT_FALSE(std::filesystem::exists(Out("t.TXT.txt")));
   const std::string gbk = out.Read("t.TXT");
   EXPECT_EQ(gbk, TextReportBytes(Pane().Content().PlainText()));
@@ -165,7 +164,7 @@ TEST_F(ReportOutputTest, ATextReportIsGbkOrUtf8WithAByteOrderMark) {
   end.movePosition(QTextCursor::End);
   end.insertText(Q("𠀀"));
   dialogs.AnswerFile({Out("u"), 1});
-  window->SaveReportAs();
+  Outputs().SaveReportAs();
   const std::string utf8 = out.Read("u.txt");
   EXPECT_EQ(utf8.rfind("\xEF\xBB\xBF", 0), 0u);
   EXPECT_NE(utf8.find("𠀀"), std::string::npos);
@@ -176,7 +175,7 @@ TEST_F(ReportOutputTest, ImportLoadsRichTextAndPlainTextFiles) {
   OpenAndCast();
   out.Write("richedit.rtf", Fixture("richedit_gbk.rtf"));
   dialogs.AnswerFile({Out("richedit.rtf"), 0});
-  window->ImportReport();
+  Outputs().ImportReport();
   const FileDialogRequest& request = dialogs.History().front().file;
   EXPECT_EQ(request.filters, ParseFileFilters("All.rtf|*.rtf|All.txt|*.txt"));
   EXPECT_EQ(request.filterIndex, 0);
@@ -192,7 +191,7 @@ TEST_F(ReportOutputTest, ImportLoadsRichTextAndPlainTextFiles) {
   Pane().SetReportFont("宋体", 12);
   out.Write("plain.txt", "\xCC\xAB\xD1\xF4\r\n\xD4\xC2\xC1\xC1\r\n");  // 太阳, 月亮
   dialogs.AnswerFile({Out("plain.txt"), 1});
-  window->ImportReport();
+  Outputs().ImportReport();
   EXPECT_EQ(Pane().toPlainText(), Q("太阳\n月亮"));
   EXPECT_EQ(Pane().Content().paragraphs[0].runs[0].format, (RtfCharFormat{"宋体", 24, Colors::kBlack}));
 }
@@ -219,7 +218,7 @@ TEST_F(ReportOutputTest, ADamagedFileLoadsWhatCanBeReadOrIsRefusedAndThePaneKeep
     out.Write("bad.rtf", c.bytes);
     dialogs.Clear();
     dialogs.AnswerFile({Out("bad.rtf"), 0});
-    window->ImportReport();
+    Outputs().ImportReport();
     if (c.shown) {
       EXPECT_TRUE(dialogs.Messages().empty()) << c.what;
       EXPECT_TRUE(Pane().toPlainText().startsWith(Q(c.shown))) << c.what << ": " << Pane().toPlainText().toStdString();
@@ -232,7 +231,7 @@ TEST_F(ReportOutputTest, ADamagedFileLoadsWhatCanBeReadOrIsRefusedAndThePaneKeep
   const QString before = Pane().toHtml();
   dialogs.Clear();
   dialogs.AnswerFile({Out("gone.rtf"), 0});
-  window->ImportReport();
+  Outputs().ImportReport();
   EXPECT_EQ(dialogs.Messages(), std::vector<Message>{ImportFailedMessage()});
   EXPECT_EQ(Pane().toHtml(), before);
 }
@@ -249,7 +248,7 @@ TEST_F(ReportOutputTest, PrintReportAsksPreviewsAndPrintsThePanesContent) {
   settings.printerName = "Office";
   dialogs.AnswerButton(DialogButton::Yes);
   dialogs.AnswerPrint(settings);
-  window->PrintReport();
+  Outputs().PrintReport();
   ASSERT_EQ(printer.Printed().size(), 1u);
   EXPECT_EQ(printer.Previewed().size(), 1u);
   EXPECT_EQ(printer.Printed()[0].title, "");
@@ -261,26 +260,26 @@ TEST_F(ReportOutputTest, PrintReportAsksPreviewsAndPrintsThePanesContent) {
     RecordingPrinter broken;
     if (inPreview) broken.AnswerPreview(PreviewAnswer::Failed);
     broken.FailWith("offline");
-    window->SetPrinter(broken);
+    UsePrinter(broken);
     dialogs.Clear();
     dialogs.AnswerButton(DialogButton::Yes);
     dialogs.AnswerPrint(settings);
-    window->PrintReport();
+    Outputs().PrintReport();
     EXPECT_EQ(dialogs.Messages().back(), failed) << inPreview;
-    window->SetPrinter(printer);
+    UsePrinter(printer);
   }
 }
 
 TEST_F(ReportOutputTest, TheReportRunsOverPagesOfAPdfPrinter) {
   OpenAndCast();
   AnsweredPreviewPrinter pdfPrinter;
-  window->SetPrinter(pdfPrinter);
+  UsePrinter(pdfPrinter);
   PrintSettings settings;
   settings.outputFile = Out("report.pdf");
   settings.paperName = "A4";
   dialogs.AnswerButton(DialogButton::Yes);
   dialogs.AnswerPrint(settings);
-  window->PrintReport();
+  Outputs().PrintReport();
   EXPECT_EQ(dialogs.Messages().size(), 1u);  // the question only
   EXPECT_GT(pdfPrinter.pages, 3);            // a long report
   Keep(pdfPrinter.look, "report-print-preview");
@@ -288,7 +287,7 @@ TEST_F(ReportOutputTest, TheReportRunsOverPagesOfAPdfPrinter) {
   settings.outputFile = Out("no/such/folder/report.pdf");
   dialogs.AnswerButton(DialogButton::Yes);
   dialogs.AnswerPrint(settings);
-  window->PrintReport();
+  Outputs().PrintReport();
   EXPECT_EQ(dialogs.Messages().back(), (Message{"打印错误，请检查打印设备！", "打印错误", MessageIcon::Error}));
   ASSERT_EQ(out.Read("report.pdf").rfind("%PDF-", 0), 0u);
   if (!Have("pdftotext")) GTEST_SKIP() << "poppler-utils is not installed";
@@ -303,7 +302,7 @@ TEST_F(ReportOutputTest, TheReportRunsOverPagesOfAPdfPrinter) {
 
 TEST_F(ReportOutputTest, ExportPdfWritesTheWheelAndTheReport) {
   OpenWindow();
-  window->SetPrinter(printer);
+  UsePrinter(printer);
   // Nothing to export before a chart.
   Pane().exportPdfAction->trigger();
   EXPECT_EQ(dialogs.Messages(),
@@ -321,7 +320,7 @@ TEST_F(ReportOutputTest, ExportPdfWritesTheWheelAndTheReport) {
   dialogs.Clear();
   dialogs.AnswerFile({Out("张三.pdf"), 0});
   dialogs.AnswerButton(DialogButton::No);
-  window->ExportReportPdf();
+  Outputs().ExportReportPdf();
   EXPECT_EQ(dialogs.Messages(), std::vector<Message>{kOverwrite});
   if (!Have("pdftoppm")) GTEST_SKIP() << "poppler-utils is not installed";
   // The first page: the wheel at the top, the report below it.
@@ -340,7 +339,7 @@ TEST_F(ReportOutputTest, ReportSettingsChangeThePaneAtOnceAndReachTheSettingsFil
   font.points = 14;
   font.bold = true;  // only the name and the size are taken
   dialogs.AnswerFont(font);
-  window->ChooseReportFont();
+  Outputs().ChooseReportFont();
   EXPECT_EQ(dialogs.History()[0].font.name, "宋体");
   EXPECT_EQ(dialogs.History()[0].font.points, 10);
   EXPECT_EQ(Pane().FontName(), "黑体");
@@ -356,7 +355,7 @@ TEST_F(ReportOutputTest, ReportSettingsChangeThePaneAtOnceAndReachTheSettingsFil
 
   dialogs.Clear();
   dialogs.AnswerColor(0xFFFFFF);
-  window->ChooseReportBackground();
+  Outputs().ChooseReportBackground();
   EXPECT_EQ(dialogs.History()[0].color, 0xC0CCD0u);
   EXPECT_EQ(Pane().Background(), 0xFFFFFFu);
   EXPECT_EQ(dialogs.Messages(), std::vector<Message>{kDone});
@@ -364,9 +363,9 @@ TEST_F(ReportOutputTest, ReportSettingsChangeThePaneAtOnceAndReachTheSettingsFil
   // Cancelled dialogs change nothing and say nothing.
   dialogs.Clear();
   dialogs.CancelNext();
-  window->ChooseReportFont();
+  Outputs().ChooseReportFont();
   dialogs.CancelNext();
-  window->ChooseReportBackground();
+  Outputs().ChooseReportBackground();
   EXPECT_TRUE(dialogs.Messages().empty());
   EXPECT_EQ(Pane().FontName(), "黑体");
   EXPECT_EQ(Pane().Background(), 0xFFFFFFu);
@@ -379,7 +378,7 @@ TEST_F(ReportOutputTest, ReportSettingsChangeThePaneAtOnceAndReachTheSettingsFil
 
   // 默认 puts the defaults back.
   dialogs.Clear();
-  window->ResetReportSettings();
+  Outputs().ResetReportSettings();
   EXPECT_EQ(Pane().FontName(), "宋体");
   EXPECT_EQ(Pane().FontPoints(), 10);
   EXPECT_EQ(Pane().Background(), 12635344u);

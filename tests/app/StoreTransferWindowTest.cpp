@@ -74,13 +74,13 @@ TEST_F(StoreTransferWindowTest, ARefusedImportLeavesEveryFileOfTheDataFolderAsIt
   const auto before = Snapshot(folder);
 
   // No, or no folder: nothing more happens.
-  w.ImportDataFiles();
+  CaseCommands().ImportDataFiles();
   ASSERT_EQ(dialogs.History().size(), 1u);
   EXPECT_EQ(dialogs.History()[0].message, importQuestion);
   EXPECT_EQ(dialogs.History()[0].defaultButton, DialogButton::No);
   dialogs.Clear();
   dialogs.AnswerButton(DialogButton::Yes);
-  w.ImportDataFiles();
+  CaseCommands().ImportDataFiles();
   ASSERT_EQ(dialogs.History().size(), 2u);
   EXPECT_EQ(dialogs.History()[1].kind, ScriptedDialogs::Kind::Folder);
   EXPECT_EQ(dialogs.History()[1].title, "请选择数据文件所在的目录");
@@ -114,7 +114,7 @@ TEST_F(StoreTransferWindowTest, ARefusedImportLeavesEveryFileOfTheDataFolderAsIt
     dialogs.Clear();
     dialogs.AnswerButton(DialogButton::Yes);
     dialogs.AnswerFolder(source.Path());
-    w.ImportDataFiles();
+    CaseCommands().ImportDataFiles();
     ASSERT_EQ(dialogs.Messages().size(), 2u);
     EXPECT_TRUE(dialogs.Messages()[1].text.starts_with(s.text)) << dialogs.Messages()[1].text;
     EXPECT_EQ(dialogs.Messages()[1].caption, s.caption);
@@ -122,7 +122,7 @@ TEST_F(StoreTransferWindowTest, ARefusedImportLeavesEveryFileOfTheDataFolderAsIt
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(Snapshot(folder) == before) << Names(Snapshot(folder));
   }
-  EXPECT_TRUE(w.Store()->CaseExists("家人", "李四"));
+  EXPECT_TRUE(CaseStore(DataFolder(), CaseStore::Access::ReadOnly).CaseExists(CaseStore::kNewestFile, "家人", "李四"));
 }
 
 TEST_F(StoreTransferWindowTest, AWindowsDataFolderIsImportedAndItsCasesOpenAndCast) {
@@ -140,7 +140,7 @@ TEST_F(StoreTransferWindowTest, AWindowsDataFolderIsImportedAndItsCasesOpenAndCa
   MainWindow& w = OpenWindow();
   dialogs.AnswerButton(DialogButton::Yes);
   dialogs.AnswerFolder(source.Path());
-  w.ImportDataFiles();
+  CaseCommands().ImportDataFiles();
   ASSERT_EQ(dialogs.Messages().size(), 2u);
   const Message done = dialogs.Messages()[1];
   EXPECT_TRUE(
@@ -157,12 +157,12 @@ TEST_F(StoreTransferWindowTest, AWindowsDataFolderIsImportedAndItsCasesOpenAndCa
   // The next start shows the newest file; each case opens and casts.
   window.reset();
   dialogs.Clear();
-  MainWindow& again = OpenWindow();
-  CaseTree& tree = *again.Tree();
+  OpenWindow();
+  CaseTree& tree = *Parts().Tree();
   EXPECT_EQ(tree.FileListNode()->childCount(), 3);
   ASSERT_NE(tree.FindCase("名人", "孙中山"), nullptr);
   tree.setCurrentItem(tree.FileListNode()->child(0));
-  again.OpenTreeNode();
+  CaseCommands().OpenTreeNode();
   EXPECT_EQ(tree.RecordsNode()->child(0)->text(0), Q("家人"));
   EXPECT_EQ(tree.RecordsNode()->child(1)->text(0), Q("朋友"));
   struct Expect {
@@ -177,21 +177,21 @@ TEST_F(StoreTransferWindowTest, AWindowsDataFolderIsImportedAndItsCasesOpenAndCa
     QTreeWidgetItem* node = tree.FindCase(e.category, e.name);
     ASSERT_NE(node, nullptr);
     tree.setCurrentItem(node);
-    again.OpenCase();
-    EXPECT_TRUE(again.ChartCast());
-    EXPECT_EQ(again.Birth().name, e.name);
-    EXPECT_EQ(again.Birth().year, e.year);
+    CaseCommands().OpenCase();
+    EXPECT_TRUE(Chart().LastCastSucceeded());
+    EXPECT_EQ(Chart().Birth().name, e.name);
+    EXPECT_EQ(Chart().Birth().year, e.year);
     WhenModal<CaseNoteDialog>([&e](CaseNoteDialog& d) {
       EXPECT_EQ(d.noteEdit->toPlainText(), Q(e.note));
       d.closeButton->click();
     });
-    again.EditCaseNote();
+    CaseCommands().EditCaseNote();
   }
   tree.setCurrentItem(tree.FileListNode()->child(2));
-  again.OpenTreeNode();
+  CaseCommands().OpenTreeNode();
   tree.setCurrentItem(tree.FindCase("名人", "孙中山"));
-  again.OpenCase();
-  EXPECT_TRUE(again.ChartCast());
+  CaseCommands().OpenCase();
+  EXPECT_TRUE(Chart().LastCastSucceeded());
   EXPECT_TRUE(dialogs.Messages().empty());
 }
 
@@ -204,7 +204,7 @@ TEST_F(StoreTransferWindowTest, ExportAsksBeforeReplacingAnIndexAndRefusesTheDat
   const auto before = Snapshot(target);
   dialogs.AnswerFolder(target.Path());
   dialogs.AnswerButton(DialogButton::No);
-  w.ExportDataFiles();
+  CaseCommands().ExportDataFiles();
   EXPECT_EQ(dialogs.History().at(0).title, "请选择导出数据文件的目录");
   EXPECT_EQ(dialogs.History().at(1).message,
             (Message{"指定的目录里已有\"ming.ind\"这个文件,要覆盖吗！", "提示", MessageIcon::Warning}));
@@ -214,7 +214,7 @@ TEST_F(StoreTransferWindowTest, ExportAsksBeforeReplacingAnIndexAndRefusesTheDat
   dialogs.Clear();
   dialogs.AnswerFolder(target.Path());
   dialogs.AnswerButton(DialogButton::Yes);
-  w.ExportDataFiles();
+  CaseCommands().ExportDataFiles();
   EXPECT_EQ(dialogs.Messages().back(),
             (Message{"成功导出，已保存到" + target.Path() + "目录下", "", MessageIcon::None}));
   EXPECT_EQ(Names(Snapshot(target)), "ming.ind ming0.dat ming1.dat ming2.dat ");
@@ -222,7 +222,7 @@ TEST_F(StoreTransferWindowTest, ExportAsksBeforeReplacingAnIndexAndRefusesTheDat
 
   dialogs.Clear();
   dialogs.AnswerFolder(DataFolder());
-  w.ExportDataFiles();
+  CaseCommands().ExportDataFiles();
   EXPECT_EQ(dialogs.Messages(),
             (std::vector<Message>{{"不能导出到数据文件夹本身,请另选一个目录。", "目录错误", MessageIcon::Error}}));
 }
@@ -233,17 +233,17 @@ TEST_F(StoreTransferWindowTest, ClearingAsksTwiceKeepsABackupAndTheNextStartIsEm
   const Message first{"这将清除所有数据文件，要继续吗？", "注意了", MessageIcon::Warning};
   const Message second{"确定要清除吗？", "注意了", MessageIcon::Warning};
   dialogs.AnswerButton(DialogButton::Yes);
-  w.ClearDataFiles();  // the second unanswered: its default, no
+  CaseCommands().ClearDataFiles();  // the second unanswered: its default, no
   EXPECT_EQ(dialogs.Messages(), (std::vector<Message>{first, second}));
   EXPECT_EQ(dialogs.History()[1].defaultButton, DialogButton::No);
   EXPECT_TRUE(w.isVisible());
-  EXPECT_TRUE(w.Store()->CaseExists("家人", "张三"));
+  EXPECT_TRUE(CaseStore(DataFolder(), CaseStore::Access::ReadOnly).CaseExists(CaseStore::kNewestFile, "家人", "张三"));
 
   const std::string old = ReadDataFile("ming0.dat");
   dialogs.Clear();
   dialogs.AnswerButton(DialogButton::Yes);
   dialogs.AnswerButton(DialogButton::Yes);
-  w.ClearDataFiles();
+  CaseCommands().ClearDataFiles();
   ASSERT_EQ(dialogs.Messages().size(), 3u);
   const std::string backup = DataFolder() + "backup-20240517-143500";
   EXPECT_EQ(dialogs.Messages()[2],
@@ -252,7 +252,7 @@ TEST_F(StoreTransferWindowTest, ClearingAsksTwiceKeepsABackupAndTheNextStartIsEm
   EXPECT_EQ(ReadDataFile("backup-20240517-143500/ming0.dat"), old);
 
   window.reset();
-  MainWindow& again = OpenWindow();
-  EXPECT_EQ(again.Tree()->FileListNode()->childCount(), 1);
-  EXPECT_EQ(again.Tree()->RecordsNode()->childCount(), 0);
+  OpenWindow();
+  EXPECT_EQ(Parts().Tree()->FileListNode()->childCount(), 1);
+  EXPECT_EQ(Parts().Tree()->RecordsNode()->childCount(), 0);
 }

@@ -4,7 +4,7 @@
 
 #include "DialogHelpers.h"
 #include "WindowFixture.h"
-#include "platform/RecordingShell.h"
+#include "tests/support/RecordingShell.h"
 
 namespace {
 
@@ -12,17 +12,12 @@ using Call = RecordingShell::Call;
 
 class ToolsMenuTest : public WindowTest {
  protected:
-  MainWindow& Open() {
-    MainWindow& w = OpenWindow();
-    w.UseShell(shell);
-    return w;
-  }
+  MainWindow& Open() { return OpenWindow(); }
   // Lays an empty file at `path` (made with its folders).
   static void Lay(const std::string& path) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream(path) << "";
   }
-  RecordingShell shell;
 };
 
 }  // namespace

@@ -122,24 +122,24 @@ TEST_F(TransitDialogTest, NowTakesTheClockWithItsYearWithinTheRangeAndKeepsTheZo
 }
 
 TEST_F(TransitDialogTest, TheButtonRefusesBeforeACastAndAfterAFailedOne) {
-  MainWindow& w = OpenWindow();
-  w.TransitButton()->click();  // no dialog opens
+  OpenWindow();
+  Parts().TransitButton()->click();  // no dialog opens
   EnterBirth();
   Panel().yearField->SetText(Q("1800"));
-  w.CastChart();
+  Chart().CastChart();
   dialogs.Clear();
-  w.TransitButton()->click();
+  Parts().TransitButton()->click();
   EXPECT_EQ(dialogs.Messages(), (std::vector<Message>{{"请先排一个本命盘。", "提示", MessageIcon::Information}}));
-  EXPECT_EQ(w.Engine().Mode(), ChartMode::None);
+  EXPECT_EQ(Chart().Engine().Mode(), ChartMode::None);
 }
 
 TEST_F(TransitDialogTest, ConfirmCastsTheTransitCancelAndARefusedYearChangeNothing) {
-  MainWindow& w = OpenWindow();
+  OpenWindow();
   EnterBirth();
-  w.ZoneBox()->setCurrentIndex(9);
-  w.CastChart();
-  ASSERT_TRUE(w.ChartCast());
-  const QImage natal = w.Wheel()->Picture().Image().copy();
+  Parts().ZoneBox()->setCurrentIndex(9);
+  Chart().CastChart();
+  ASSERT_TRUE(Chart().LastCastSucceeded());
+  const QImage natal = Parts().Wheel()->Picture().Image().copy();
 
   // 2101, then 取消: the warning, the dialog stays, the moment stays.
   WhenModal<TransitTimeDialog>([this](TransitTimeDialog& d) {
@@ -152,10 +152,10 @@ TEST_F(TransitDialogTest, ConfirmCastsTheTransitCancelAndARefusedYearChangeNothi
     d.cancelButton->click();
   });
   dialogs.Clear();
-  w.TransitButton()->click();
-  EXPECT_EQ(w.Transit().year, 2024);
-  EXPECT_EQ(w.Engine().Mode(), ChartMode::Natal);
-  EXPECT_EQ(w.Wheel()->Picture().Image(), natal);
+  Parts().TransitButton()->click();
+  EXPECT_EQ(Chart().TransitMoment().year, 2024);
+  EXPECT_EQ(Chart().Engine().Mode(), ChartMode::Natal);
+  EXPECT_EQ(Parts().Wheel()->Picture().Image(), natal);
 
   WhenModal<TransitTimeDialog>([](TransitTimeDialog& d) {
     d.yearField->SetText(Q("2030"));
@@ -163,23 +163,23 @@ TEST_F(TransitDialogTest, ConfirmCastsTheTransitCancelAndARefusedYearChangeNothi
     d.okButton->click();
   });
   dialogs.Clear();
-  w.TransitButton()->click();
+  Parts().TransitButton()->click();
   EXPECT_TRUE(dialogs.History().empty());
-  EXPECT_EQ(w.Transit().year, 2030);
-  EXPECT_EQ(w.Transit().month, 7);
-  EXPECT_EQ(w.Engine().Mode(), ChartMode::Transit);
-  ASSERT_TRUE(w.Engine().CurrentTransit());
-  EXPECT_EQ(w.Engine().CurrentTransit()->moment.year, 2030);
-  EXPECT_NE(w.Wheel()->Picture().Image(), natal);
-  EXPECT_TRUE(w.ChartCast());
+  EXPECT_EQ(Chart().TransitMoment().year, 2030);
+  EXPECT_EQ(Chart().TransitMoment().month, 7);
+  EXPECT_EQ(Chart().Engine().Mode(), ChartMode::Transit);
+  ASSERT_TRUE(Chart().Engine().CurrentTransit());
+  EXPECT_EQ(Chart().Engine().CurrentTransit()->moment.year, 2030);
+  EXPECT_NE(Parts().Wheel()->Picture().Image(), natal);
+  EXPECT_TRUE(Chart().LastCastSucceeded());
 }
 
 TEST_F(TransitDialogTest, ARefusedTransitShowsTheEnginesMessageAndKeepsTheChart) {
-  MainWindow& w = OpenWindow();
+  OpenWindow();
   EnterBirth();
-  w.CastChart();
-  ASSERT_TRUE(w.ChartCast());
-  const QImage natal = w.Wheel()->Picture().Image().copy();
+  Chart().CastChart();
+  ASSERT_TRUE(Chart().LastCastSucceeded());
+  const QImage natal = Parts().Wheel()->Picture().Image().copy();
   const struct {
     int year, month, day;
     const char* message;
@@ -193,14 +193,14 @@ TEST_F(TransitDialogTest, ARefusedTransitShowsTheEnginesMessageAndKeepsTheChart)
       d.okButton->click();
     });
     dialogs.Clear();
-    w.TransitButton()->click();
+    Parts().TransitButton()->click();
     ASSERT_EQ(dialogs.Messages().size(), 1u);
     EXPECT_EQ(dialogs.Messages()[0], (Message{message, "错误", MessageIcon::Error}));
-    EXPECT_EQ(w.Engine().Mode(), ChartMode::Natal);
-    EXPECT_EQ(w.Wheel()->Picture().Image(), natal);
+    EXPECT_EQ(Chart().Engine().Mode(), ChartMode::Natal);
+    EXPECT_EQ(Parts().Wheel()->Picture().Image(), natal);
     // The dialog's moment is the window's, refused or not.
-    EXPECT_EQ(w.Transit().year, year);
-    EXPECT_EQ(w.Transit().day, day);
-    EXPECT_TRUE(w.ChartCast());
+    EXPECT_EQ(Chart().TransitMoment().year, year);
+    EXPECT_EQ(Chart().TransitMoment().day, day);
+    EXPECT_TRUE(Chart().LastCastSucceeded());
   }
 }

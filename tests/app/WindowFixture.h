@@ -1,5 +1,6 @@
 // A main window on a temporary program folder, with a fixed clock, scripted
-// dialogs and the system's time-zone database.
+// dialogs, a recording shell, clipboard and printer and the system's
+// time-zone database; its parts found through WindowParts.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,29 +20,24 @@
 #include <fstream>
 #include <memory>
 
-#include "../TempFolder.h"
 #include "app/BirthPanel.h"
+#include "app/CaseTreeCommands.h"
+#include "app/ChartCommands.h"
 #include "app/MainWindow.h"
+#include "app/OutputCommands.h"
 #include "app/ProgramLook.h"
 #include "app/ReportPane.h"
 #include "app/YearField.h"
 #include "platform/Clock.h"
 #include "platform/ProgramFolder.h"
-#include "platform/ScriptedDialogs.h"
 #include "platform/qt/QtTimeZoneRules.h"
-
-inline QApplication& App() {
-  static int argc = 1;
-  static char name[] = "test_app";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication* app = [] {
-    auto* a = new QApplication(argc, argv);
-    ApplyProgramLook();
-    return a;
-  }();
-  return *app;
-}
+#include "tests/support/RecordingClipboard.h"
+#include "tests/support/RecordingPrinter.h"
+#include "tests/support/RecordingShell.h"
+#include "tests/support/ScopedGlobals.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TemporaryProgramFolder.h"
+#include "tests/support/WindowParts.h"
 
 inline QString Q(const char* text) { return QString::fromUtf8(text); }
 
@@ -64,35 +60,30 @@ inline void Type(QWidget* widget, const QString& text) {
 
 inline int IndexOf(QComboBox* box, const char* text) { return box->findText(Q(text)); }
 
+// The printer port the window prints on: the fixture's recording printer
+// unless a test puts another in its place.
+class PrinterSwitch : public Printer {
+ public:
+  explicit PrinterSwitch(Printer& printer) : printer_(&printer) {}
+  void Use(Printer& printer) { printer_ = &printer; }
+  PreviewAnswer Preview(const PrintSettings& settings, const PrintJob& job) override {
+    return printer_->Preview(settings, job);
+  }
+  bool Print(const PrintSettings& settings, const PrintJob& job) override { return printer_->Print(settings, job); }
+  const std::string& LastError() const override { return printer_->LastError(); }
+
+ private:
+  Printer* printer_;
+};
+
 class WindowTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    App();
-    programFolder = folder.Path() + "program/";
-    std::filesystem::create_directories(programFolder);
-    ProgramFolder::SetForTesting(programFolder);
-    LocalDateTime now;
-    now.year = 2024;
-    now.month = 5;
-    now.day = 17;
-    now.hour = 14;
-    now.minute = 35;
-    now.dayOfWeek = 5;
-    Clock::Set(now);
-  }
-  void TearDown() override {
-    window.reset();
-    ProgramFolder::SetForTesting("");
-    Clock::Reset();
-  }
+  WindowTest() { WindowApplication(); }
+  void TearDown() override { window.reset(); }
 
   // The data folder the window will use, made before it opens (for files a
   // test lays in first).
-  std::string DataFolder() {
-    const std::string data = programFolder + "skydat/";
-    std::filesystem::create_directories(data);
-    return data;
-  }
+  std::string DataFolder() { return temporaryProgram.DataPath(); }
   void WriteDataFile(const std::string& name, const std::string& bytes) {
     std::ofstream(DataFolder() + name, std::ios::binary) << bytes;
   }
@@ -101,12 +92,23 @@ class WindowTest : public ::testing::Test {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
 
+  // A new main window on the fixture's ports, opened.
   MainWindow& OpenWindow() {
-    window = std::make_unique<MainWindow>(dialogs, zoneRules);
+    window.reset();
+    window = std::make_unique<MainWindow>(DesktopPorts{dialogs, zoneRules, shell, clipboard, printerPort});
     window->Open();
     return *window;
   }
-  BirthPanel& Panel() { return *window->Panel(); }
+  // The printer the window prints on from now on (the recording one at
+  // first).
+  void UsePrinter(Printer& other) { printerPort.Use(other); }
+
+  // The parts of the window opened last.
+  WindowParts Parts() const { return WindowParts(*window); }
+  BirthPanel& Panel() { return *Parts().Panel(); }
+  ChartCommands& Chart() { return Parts().Chart(); }
+  CaseTreeCommands& CaseCommands() { return Parts().Cases(); }
+  OutputCommands& Outputs() { return Parts().Output(); }
 
   // Fills the panel with a birth that casts.
   void EnterBirth(const char* name = "张三", int year = 1985, int month = 6, int day = 15, int hour = 8,
@@ -129,9 +131,15 @@ class WindowTest : public ::testing::Test {
     widget.grab().save(QString::fromUtf8(dir) + "/" + QString::fromStdString(name) + ".png");
   }
 
-  TempFolder folder;
-  std::string programFolder;
+  TemporaryProgramFolder temporaryProgram;
+  const TempFolder& folder = temporaryProgram.Root();
+  const std::string programFolder = temporaryProgram.Path();
+  ScopedClock clock{FixedMoment(2024, 5, 17, 14, 35)};
   ScriptedDialogs dialogs;
   QtTimeZoneRules zoneRules;
+  RecordingShell shell;
+  RecordingClipboard clipboard;
+  RecordingPrinter printer;
+  PrinterSwitch printerPort{printer};
   std::unique_ptr<MainWindow> window;
 };

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "calendar/MonthGridDrawing.h"
+#include "tests/support/RecordingCanvas.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "chart/ReportIds.h"
 #include "platform/TextCatalogue.h"
 #include "tests/ReportTextChecks.h"
-#include "tests/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

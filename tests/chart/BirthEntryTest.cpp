@@ -3,84 +3,26 @@
 #include <gtest/gtest.h>
 
 #include "chart/BirthEntry.h"
+#include "tests/support/BirthRefusals.h"
+#include "tests/support/SampleBirth.h"
 
 namespace {
 
-constexpr const char* kFormat =
-    "例如:东经117度48分,北纬25度42分,就按以下格式输入:\n 经度=117:48  纬度=25:42\n"
-    "注意:东经为正，西经为负。北纬为正，南纬为负。";
-
-BirthPanelInput Panel() {
-  BirthPanelInput in;
-  in.name = "张三";
-  in.yearText = "1985";
-  in.monthIndex = 5;
-  in.dayIndex = 14;
-  in.hourIndex = 8;
-  in.minuteIndex = 30;
-  in.zoneIndex = 8;
-  in.provinceIndex = 1;
-  in.cityIndex = 0;
-  in.longitudeText = "116:24";
-  in.latitudeText = "39:54";
-  in.bloodTypeIndex = 2;
-  return in;
-}
+BirthPanelInput Panel() { return SamplePanelInput(); }
 
 TEST(BirthEntry, RefusalsInTheirOrder) {
-  const struct {
-    const char* field;  // which text the case changes
-    std::string value;
-    Message message;
-    BirthField focus;
-  } cases[] = {
-      {"name", "", {"姓名不能为空", "提示", MessageIcon::Information}, BirthField::Name},
-      {"name", "a*", {"姓名不能含有'*' 和 '|'", "提示", MessageIcon::Information}, BirthField::Name},
-      {"name", "|", {"姓名不能含有'*' 和 '|'", "提示", MessageIcon::Information}, BirthField::Name},
-      {"name", "一二三四五", {"姓名最长8个字节(4个汉字)", "提示", MessageIcon::Information}, BirthField::Name},
-      {"name", "abcdefghi", {"姓名最长8个字节(4个汉字)", "提示", MessageIcon::Information}, BirthField::Name},
-      {"name",
-       "王\xF0\x9F\x98\x80",
-       {"姓名中的“\xF0\x9F\x98\x80”无法保存，请换一种写法", "提示", MessageIcon::Information},
-       BirthField::Name},
-      {"year", "abcd", {"年份最大范围1900-2050", "年份错误", MessageIcon::Warning}, BirthField::Year},
-      {"year", "1899", {"年份最大范围1900-2050", "年份错误", MessageIcon::Warning}, BirthField::Year},
-      {"year", "2051", {"年份最大范围1900-2050", "年份错误", MessageIcon::Warning}, BirthField::Year},
-      {"year", "99999999999999999999", {"年份最大范围1900-2050", "年份错误", MessageIcon::Warning}, BirthField::Year},
-      {"lon", "12", {kFormat, "格式错误", MessageIcon::Error}, BirthField::Longitude},
-      {"lon", "12:", {kFormat, "格式错误", MessageIcon::Error}, BirthField::Longitude},
-      {"lon", "1230", {kFormat, "格式错误", MessageIcon::Error}, BirthField::Longitude},
-      {"lat", "3:", {kFormat, "格式错误", MessageIcon::Error}, BirthField::Latitude},
-      // An empty degree text counts as no number at all.
-      {"lon", ":30", {"经度在-180至180之间", "经度错误", MessageIcon::Error}, BirthField::Longitude},
-      {"lon", "181:00", {"经度在-180至180之间", "经度错误", MessageIcon::Error}, BirthField::Longitude},
-      {"lon", "120:-5", {"分数在0-59", "格式错误", MessageIcon::Error}, BirthField::Longitude},
-      {"lon", "120:60", {"分数在0-59", "格式错误", MessageIcon::Error}, BirthField::Longitude},
-      {"lat", "-91:00", {"纬度在-90至90之间", "纬度错误", MessageIcon::Error}, BirthField::Latitude},
-      {"lat", "30:x", {"分数在0-59", "格式错误", MessageIcon::Error}, BirthField::Latitude},
-      {"lon", "180:00", {"经度在-180至180之间，纬度在-90至90之间", "数据无效", MessageIcon::Error}, BirthField::None},
-      {"lon", "-180:00", {"经度在-180至180之间，纬度在-90至90之间", "数据无效", MessageIcon::Error}, BirthField::None},
-      {"lat", "90:00", {"经度在-180至180之间，纬度在-90至90之间", "数据无效", MessageIcon::Error}, BirthField::None},
-      // Decimal degrees go through the same checks.
-      {"lon", "116.", {kFormat, "格式错误", MessageIcon::Error}, BirthField::Longitude},
-      {"lon", "181.5", {"经度在-180至180之间", "经度错误", MessageIcon::Error}, BirthField::Longitude},
-      {"lat", "-90.25", {"经度在-180至180之间，纬度在-90至90之间", "数据无效", MessageIcon::Error}, BirthField::None},
-      {"lat", "-91.0", {"纬度在-90至90之间", "纬度错误", MessageIcon::Error}, BirthField::Latitude},
-      {"lon", "180.0", {"经度在-180至180之间，纬度在-90至90之间", "数据无效", MessageIcon::Error}, BirthField::None},
-  };
-  for (const auto& c : cases) {
+  for (const BirthRefusal& r : BirthRefusals()) {
     BirthPanelInput in = Panel();
-    const std::string field = c.field;
-    (field == "name"   ? in.name
-     : field == "year" ? in.yearText
-     : field == "lon"  ? in.longitudeText
-                       : in.latitudeText) = c.value;
+    (r.text == PanelText::Name        ? in.name
+     : r.text == PanelText::Year      ? in.yearText
+     : r.text == PanelText::Longitude ? in.longitudeText
+                                      : in.latitudeText) = r.value;
     BirthData birth;
     birth.name = "unchanged";
     BirthEntryRefusal refusal;
-    EXPECT_FALSE(CheckBirthEntry(in, birth, refusal)) << field << " " << c.value;
-    EXPECT_EQ(refusal.message, c.message) << field << " " << c.value;
-    EXPECT_EQ(refusal.focus, c.focus) << field << " " << c.value;
+    EXPECT_FALSE(CheckBirthEntry(in, birth, refusal)) << Label(r);
+    EXPECT_EQ(refusal.message, r.message) << Label(r);
+    EXPECT_EQ(refusal.focus, r.focus) << Label(r);
     EXPECT_EQ(birth.name, "unchanged");
   }
 

@@ -4,10 +4,11 @@
 
 #include <limits>
 
-#include "../TempFolder.h"
 #include "ChartFixture.h"
 #include "platform/IniFile.h"
-#include "platform/ProgramFolder.h"
+#include "tests/support/RecordingCanvas.h"
+#include "tests/support/StatusPrinting.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ TEST_F(Cast, ZoneIndexesBecomeSignedHoursForTheChinaTimeReading) {
     BirthData birth = SampleBirth();
     birth.zone = static_cast<std::int8_t>(c.zone);
     asked.clear();
-    ASSERT_TRUE(engine.CastNatal(birth)) << engine.ErrorText();
+    ASSERT_EQ(engine.CastNatal(birth), Status());
     EXPECT_EQ(engine.ReferenceTime(), c.reference) << "zone " << c.zone;
     // The moment itself, then a minute either side for the daily motions.
     ASSERT_EQ(asked.size(), 3u);
@@ -61,16 +62,9 @@ TEST_F(Cast, RefusesDatesThatDoNotExistOrLieOutsideTheCalendar) {
     birth.day = static_cast<std::int16_t>(c.day);
     birth.hour = static_cast<std::int16_t>(c.hour);
     birth.minute = static_cast<std::int16_t>(c.minute);
-    const bool ok = engine.CastNatal(birth);
     const std::string label = std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day) +
                               " " + std::to_string(c.hour) + ":" + std::to_string(c.minute);
-    if (c.error) {
-      EXPECT_FALSE(ok) << label;
-      EXPECT_EQ(engine.ErrorText(), c.error) << label;
-    } else {
-      EXPECT_TRUE(ok) << label << ": " << engine.ErrorText();
-      EXPECT_EQ(engine.ErrorText(), "") << label;
-    }
+    EXPECT_EQ(engine.CastNatal(birth), c.error ? Status(StatusCode::Invalid, c.error) : Status()) << label;
   }
 }
 
@@ -104,7 +98,7 @@ TEST_F(Cast, ALunarBirthIsConvertedByTheCalendar) {
   birth.day = lunar.day;
   birth.hour = 9;
   birth.minute = 30;
-  ASSERT_TRUE(engine.CastNatal(birth)) << engine.ErrorText();
+  ASSERT_EQ(engine.CastNatal(birth), Status());
   EXPECT_EQ(engine.BirthSolarDate().year, 1985);
   EXPECT_EQ(engine.BirthSolarDate().month, 8);
   EXPECT_EQ(engine.BirthSolarDate().day, 20);
@@ -116,8 +110,7 @@ TEST_F(Cast, ALunarBirthIsConvertedByTheCalendar) {
   std::string message;
   ASSERT_FALSE(calendar.LunarToSolar(LunarDate{1799, birth.month, birth.day, 9, 30, birth.leapMonth},
                                      birth.leapMonth != 0, unused, message));
-  EXPECT_FALSE(engine.CastNatal(birth));
-  EXPECT_EQ(engine.ErrorText(), message);
+  EXPECT_EQ(engine.CastNatal(birth), Status(StatusCode::Invalid, message));
 }
 
 TEST_F(Cast, AMissingPlaceCastsForTheDefaultPlace) {
@@ -182,8 +175,7 @@ TEST_F(Cast, AFailedCastLeavesPictureReportAndModeAlone) {
   ASSERT_FALSE(reportBefore.empty());
   EXPECT_EQ(engine.HoverHint(187, 187), "◎生于双子座,主宰行星:水星");
 
-  EXPECT_FALSE(engine.CastNatal(birth));
-  EXPECT_EQ(engine.ErrorText(), "不存在这个日期");
+  EXPECT_EQ(engine.CastNatal(birth), Status(StatusCode::Invalid, "不存在这个日期"));
   EXPECT_EQ(engine.Mode(), ChartMode::Natal);
   EXPECT_EQ(Canvas().Ops().size(), opsBefore);
   EXPECT_EQ(report.Text(), reportBefore);
@@ -193,22 +185,20 @@ TEST_F(Cast, AFailedCastLeavesPictureReportAndModeAlone) {
   EXPECT_NE(engine.HoverHint(187 - 134, 187), " ");
 }
 
-TEST_F(Cast, ReadsTheChartSettingsAtEveryCast) {
-  TempFolder folder;
-  std::filesystem::create_directory(folder.Path() + "skydat");
-  ProgramFolder::SetForTesting(folder.Path());
-
+TEST_F(Cast, CastsWithTheSettingsItIsGiven) {
   ASSERT_TRUE(engine.CastNatal(SampleBirth()));
   EXPECT_EQ(engine.Settings().orb, 5);
   EXPECT_EQ(engine.Settings().line, 0);
   EXPECT_EQ(engine.Settings().bkcolor, 0xFFFFFFu);
 
-  IniFile ini(folder.Path() + "skydat/set.ini");
+  // As the window and sidero-cli read them from set.ini.
+  TempFolder folder;
+  IniFile ini(folder.File("set.ini"));
   ASSERT_TRUE(ini.WriteInteger("pan", "pos", 0x103));  // only the low byte counts
   ASSERT_TRUE(ini.WriteInteger("pan", "line", 1));
   ASSERT_TRUE(ini.WriteInteger("pan", "bkcolor", 0xC0CCD0));
   Canvas().Clear();
-  ASSERT_TRUE(engine.CastNatal(SampleBirth()));
+  ASSERT_TRUE(engine.CastNatal(SampleBirth(), ReadChartSettings(folder.File("set.ini"))));
   EXPECT_EQ(engine.Settings().orb, 3);
   EXPECT_EQ(engine.Settings().line, 1);
   const auto shapes = Canvas().OpsOf(RecordingCanvas::Kind::Rectangle);
@@ -216,68 +206,70 @@ TEST_F(Cast, ReadsTheChartSettingsAtEveryCast) {
   EXPECT_EQ(shapes[0].brush, 0xC0CCD0u);
   EXPECT_EQ(shapes[0].x2, 537);
   EXPECT_EQ(shapes[0].y2, 445);
-  ProgramFolder::SetForTesting("");
 }
 
-TEST_F(Cast, CastsWithTheFilesHouseSettingUnlessOverridden) {
-  TempFolder folder;
-  std::filesystem::create_directory(folder.Path() + "skydat");
-  ProgramFolder::SetForTesting(folder.Path());
+TEST_F(Cast, CastsWithTheHouseSettingItIsGiven) {
   ASSERT_TRUE(engine.CastNatal(SampleBirth()));
   EXPECT_EQ(engine.CurrentChart().houseMethod, HouseMethod::Classic);
   EXPECT_EQ(engine.CurrentChart().houseSystem, HouseSystem::Placidus);
   const auto classic = engine.Cusps();
 
-  IniFile ini(folder.Path() + "skydat/set.ini");
-  ASSERT_TRUE(ini.WriteInteger("pan", "housemethod", 1));
-  ASSERT_TRUE(ini.WriteInteger("pan", "housesystem", 4));
-  ASSERT_TRUE(engine.CastNatal(SampleBirth()));
+  ChartSettings settings;
+  settings.houseMethod = HouseMethod::Exact;
+  settings.houseSystem = HouseSystem::Porphyry;
+  ASSERT_TRUE(engine.CastNatal(SampleBirth(), settings));
   EXPECT_EQ(engine.CurrentChart().houseMethod, HouseMethod::Exact);
   EXPECT_EQ(engine.CurrentChart().houseSystem, HouseSystem::Porphyry);
   EXPECT_NE(engine.Cusps(), classic);
-
-  // sidero-cli's options win over the file, each on its own.
-  engine.OverrideHouses(HouseMethod::Classic, std::nullopt);
-  ASSERT_TRUE(engine.CastNatal(SampleBirth()));
-  EXPECT_EQ(engine.CurrentChart().houseMethod, HouseMethod::Classic);
-  EXPECT_EQ(engine.CurrentChart().houseSystem, HouseSystem::Porphyry);
-  engine.OverrideHouses(std::nullopt, HouseSystem::Placidus);
-  ASSERT_TRUE(engine.CastNatal(SampleBirth()));
-  EXPECT_EQ(engine.CurrentChart().houseMethod, HouseMethod::Exact);
-  EXPECT_EQ(engine.CurrentChart().houseSystem, HouseSystem::Placidus);
-  engine.OverrideHouses(HouseMethod::Classic, HouseSystem::Placidus);
   ASSERT_TRUE(engine.CastNatal(SampleBirth()));
   EXPECT_EQ(engine.Cusps(), classic);
-  ProgramFolder::SetForTesting("");
 }
 
-TEST_F(Cast, ComputesThePointsTheFileOrTheOverrideSwitchesOn) {
-  TempFolder folder;
-  std::filesystem::create_directory(folder.Path() + "skydat");
-  ProgramFolder::SetForTesting(folder.Path());
-  // No file: Chiron, Lilith and Fortune are read, the fixed picture has none.
+TEST_F(Cast, ATransitWithOtherSettingsLeavesTheNatalChartAsCastAndStaysConsistent) {
+  ASSERT_TRUE(engine.CastNatal(SampleBirth()));
+  const Chart natal = engine.NatalChart();
+  // set.ini changed between the two casts: another orb and house method.
+  ChartSettings later;
+  later.orb = 12;
+  later.line = 1;
+  later.houseMethod = HouseMethod::Exact;
+  later.houseSystem = HouseSystem::Koch;
+  ASSERT_TRUE(engine.CastTransit(TransitTime{2020, 1, 1, 12, 0, 8}, later));
+  // The natal chart is as it was cast.
+  EXPECT_EQ(engine.NatalChart().settings.orb, natal.settings.orb);
+  EXPECT_EQ(engine.NatalChart().aspects, natal.aspects);
+  // The chart shown draws with the new wheel options and orb, and its house
+  // setting is the one its houses were reckoned with.
+  const Chart& shown = engine.CurrentChart();
+  EXPECT_EQ(shown.settings.orb, 12);
+  EXPECT_EQ(shown.settings.line, 1);
+  EXPECT_EQ(shown.settings.houseMethod, shown.houseMethod);
+  EXPECT_EQ(shown.settings.houseSystem, shown.chosenHouseSystem);
+  EXPECT_EQ(shown.cusps, natal.cusps);
+  EXPECT_GE(shown.aspects.size(), natal.aspects.size());  // a wider orb finds no fewer
+}
+
+TEST_F(Cast, ComputesThePointsTheSettingsSwitchOn) {
+  // The defaults: Chiron, Lilith and Fortune are read, the fixed picture has none.
   ASSERT_TRUE(engine.CastNatal(SampleBirth()));
   ASSERT_TRUE(engine.CurrentChart().points.has_value());
   EXPECT_FALSE(engine.Settings().pointsInPicture);
   EXPECT_NE(report.Text().find("\n凯龙与虚点：\n"), std::string::npos);
 
   // All switched off: nothing computed, nothing read.
-  IniFile ini(folder.Path() + "skydat/set.ini");
-  for (const char* key : {"chiron", "lilith", "fortune"}) ASSERT_TRUE(ini.WriteInteger("pan", key, 0));
-  ASSERT_TRUE(engine.CastNatal(SampleBirth()));
+  ChartSettings settings;
+  settings.points = PointSwitches{};
+  ASSERT_TRUE(engine.CastNatal(SampleBirth(), settings));
   EXPECT_FALSE(engine.CurrentChart().points.has_value());
   EXPECT_EQ(report.Text().find("凯龙与虚点："), std::string::npos);
 
-  // sidero-cli's choice wins over the file, in the fixed picture too.
-  engine.OverridePoints(PointSwitches{false, false, true, false, true});
-  ASSERT_TRUE(engine.CastNatal(SampleBirth()));
+  // Points without a text of their own are computed for the picture only.
+  settings.points = PointSwitches{false, false, true, false, true};
+  settings.pointsInPicture = true;
+  ASSERT_TRUE(engine.CastNatal(SampleBirth(), settings));
   ASSERT_TRUE(engine.CurrentChart().points.has_value());
   EXPECT_TRUE(engine.Settings().pointsInPicture);
   EXPECT_EQ(report.Text().find("凯龙与虚点："), std::string::npos);  // neither is read
-  engine.OverridePoints(PointSwitches{});
-  ASSERT_TRUE(engine.CastNatal(SampleBirth()));
-  EXPECT_FALSE(engine.CurrentChart().points.has_value());
-  ProgramFolder::SetForTesting("");
 }
 
 }  // namespace
@@ -307,13 +299,12 @@ TEST_F(EngineBoundary, RefusesCoordinatesAndZonesOutsideTheirRanges) {
     birth.longitude = c.longitude;
     birth.latitude = c.latitude;
     birth.zone = static_cast<std::int8_t>(c.zone);
-    EXPECT_FALSE(engine.CastNatal(birth)) << c.longitude << " " << c.latitude << " " << c.zone;
-    EXPECT_EQ(engine.ErrorText(), c.error);
+    EXPECT_EQ(engine.CastNatal(birth), Status(StatusCode::Invalid, c.error))
+        << c.longitude << " " << c.latitude << " " << c.zone;
     EXPECT_TRUE(Canvas().Ops().empty());
   }
   ASSERT_TRUE(engine.CastNatal(SampleBirth()));
-  EXPECT_FALSE(engine.CastTransit(TransitTime{2020, 1, 1, 0, 0, 200}));
-  EXPECT_EQ(engine.ErrorText(), "不存在这个时区");
+  EXPECT_EQ(engine.CastTransit(TransitTime{2020, 1, 1, 0, 0, 200}), Status(StatusCode::Invalid, "不存在这个时区"));
 }
 
 }  // namespace
@@ -331,7 +322,7 @@ TEST_F(Cast, DailyMotionsMarkTheRetrogradePlanetsButNeverTheNodes) {
   birth.day = 15;
   birth.hour = 8;
   birth.minute = 30;
-  ASSERT_TRUE(engine.CastNatal(birth)) << engine.ErrorText();
+  ASSERT_EQ(engine.CastNatal(birth), Status());
   const struct {
     Body body;
     double speed;  // degrees per day

@@ -12,9 +12,9 @@ namespace {
 
 Chart CastAt(const Longitudes& longitudes) {
   const ChineseCalendar calendar;
-  BirthTimes times;
-  std::string error;
-  EXPECT_TRUE(PrepareBirthTime(SampleBirth(), calendar, times, error)) << error;
+  const Result<BirthTimes> prepared = PrepareBirthTime(SampleBirth(), calendar);
+  EXPECT_TRUE(prepared) << prepared.Message();
+  const BirthTimes times = prepared ? *prepared : BirthTimes{};
   return ComputeChart(times, longitudes, ChartSettings{}, calendar);
 }
 

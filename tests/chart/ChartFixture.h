@@ -14,6 +14,8 @@
 #include "platform/Canvas.h"
 #include "platform/RichText.h"
 #include "platform/TextCatalogue.h"
+#include "tests/support/RecordingCanvas.h"
+#include "tests/support/SampleBirth.h"
 
 // Text n of this catalogue is "#n#".
 inline const TextCatalogue& NumberedCatalogue() {
@@ -40,20 +42,6 @@ using Longitudes = std::array<double, kBodyCount>;
 // is at least 6° off every aspect angle.
 inline Longitudes QuietPositions() {
   return {68.5, 291.0, 32.0, 60.0, 253.5, 221.5, 277.0, 322.0, 206.5, 46.5, 100, 280};
-}
-
-inline BirthData SampleBirth() {
-  BirthData b;
-  b.name = "某人";
-  b.year = 1990;
-  b.month = 5;
-  b.day = 1;
-  b.hour = 12;
-  b.minute = 0;
-  b.zone = 8;
-  b.longitude = 116.5f;
-  b.latitude = 39.5f;
-  return b;
 }
 
 class ChartTest : public ::testing::Test {

@@ -25,9 +25,9 @@ Chart ExactChart(const ClockReading& chinaTime, double longitude, double latitud
   birth.longitude = static_cast<float>(longitude);
   birth.latitude = static_cast<float>(latitude);
   const ChineseCalendar calendar;
-  BirthTimes times;
-  std::string error;
-  EXPECT_TRUE(PrepareBirthTime(birth, calendar, times, error)) << error;
+  const Result<BirthTimes> prepared = PrepareBirthTime(birth, calendar);
+  EXPECT_TRUE(prepared) << prepared.Message();
+  const BirthTimes times = prepared ? *prepared : BirthTimes{};
   ChartSettings settings;
   settings.houseMethod = HouseMethod::Exact;
   Chart chart = ComputeChart(times, ExactEphemerisPositions(times.referenceTime), settings, calendar);

@@ -2,9 +2,10 @@
 // what the settings writer puts there.
 #include <gtest/gtest.h>
 
-#include "../TempFolder.h"
 #include "chart/Chart.h"
 #include "platform/IniFile.h"
+#include "tests/support/StatusPrinting.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -53,8 +54,7 @@ TEST(ChartSettings, ThePointSwitchesReadAndWriteEachOnItsOwn) {
     EXPECT_EQ(s.points, c.points) << c.keys;
     EXPECT_EQ(s.pointsInPicture, c.inPicture) << c.keys;
     // What is written reads back the same.
-    std::string error;
-    ASSERT_TRUE(WriteChartSettings(path, s, error)) << error;
+    ASSERT_EQ(WriteChartSettings(path, s), Status());
     s = ReadChartSettings(path);
     EXPECT_EQ(s.points, c.points) << c.keys;
     EXPECT_EQ(s.pointsInPicture, c.inPicture) << c.keys;
@@ -98,9 +98,7 @@ TEST(ChartSettings, TheWriterStoresItsKeysAndKeepsEverythingElse) {
   s.houseSystem = HouseSystem::Regiomontanus;
   s.degrees = false;
   s.aspectLines = true;
-  std::string error;
-  ASSERT_TRUE(WriteChartSettings(path, s, error)) << error;
-  EXPECT_EQ(error, "");
+  ASSERT_EQ(WriteChartSettings(path, s), Status());
 
   const IniFile ini(path);
   EXPECT_EQ(ini.ReadString("pan", "pos", ""), "9");
@@ -114,20 +112,13 @@ TEST(ChartSettings, TheWriterStoresItsKeysAndKeepsEverythingElse) {
   EXPECT_EQ(ini.ReadString("view", "zoom", ""), "2");
   EXPECT_EQ(folder.Read("set.ini").rfind("; the chart settings\r\n[pan]\r\npos=9\r\n", 0), 0u);
 
-  const ChartSettings back = ReadChartSettings(path);
-  EXPECT_EQ(back.orb, 9);
-  EXPECT_EQ(back.line, 1);
-  EXPECT_EQ(back.bkcolor, 0xC0CCD0u);
-  EXPECT_EQ(back.houseMethod, HouseMethod::Exact);
-  EXPECT_EQ(back.houseSystem, HouseSystem::Regiomontanus);
-  EXPECT_FALSE(back.degrees);
-  EXPECT_TRUE(back.aspectLines);
+  EXPECT_EQ(ReadChartSettings(path),
+            (ChartSettings{9, 1, 0xC0CCD0, HouseMethod::Exact, HouseSystem::Regiomontanus, false, true}));
 }
 
 TEST(ChartSettings, TheWriterCreatesAMissingFileAndReportsAFailedWrite) {
   TempFolder folder;
-  std::string error;
-  ASSERT_TRUE(WriteChartSettings(folder.File("set.ini"), ChartSettings{}, error)) << error;
+  ASSERT_EQ(WriteChartSettings(folder.File("set.ini"), ChartSettings{}), Status());
   const IniFile ini(folder.File("set.ini"));
   EXPECT_EQ(ini.ReadSection("pan"),
             (std::vector<std::string>{"pos", "bkcolor", "line", "housemethod", "housesystem", "degrees", "aspectlines",
@@ -136,8 +127,9 @@ TEST(ChartSettings, TheWriterCreatesAMissingFileAndReportsAFailedWrite) {
   EXPECT_EQ(ini.ReadInteger("pan", "bkcolor", 0), 0xFFFFFF);
   EXPECT_EQ(ini.ReadInteger("pan", "line", 1), 0);
 
-  EXPECT_FALSE(WriteChartSettings(folder.File("no-such-folder/set.ini"), ChartSettings{}, error));
-  EXPECT_NE(error, "");
+  const Status failed = WriteChartSettings(folder.File("no-such-folder/set.ini"), ChartSettings{});
+  EXPECT_EQ(failed.Code(), StatusCode::IoError);
+  EXPECT_NE(failed.Message(), "");
 }
 
 }  // namespace

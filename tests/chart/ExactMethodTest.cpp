@@ -12,6 +12,7 @@
 #include "chart/Houses.h"
 #include "tests/chart/ReferenceExactCasts.h"
 #include "tests/ephemeris/Angles.h"
+#include "tests/support/StatusPrinting.h"
 
 namespace {
 
@@ -53,18 +54,18 @@ TEST(ExactMethod, TheEngineCastsAndRingsTransitsWithTheExactPositions) {
   ChartEngine engine(report, picture);
   engine.SetCatalogue(NumberedCatalogue());
   BirthData birth = SampleBirth();
-  engine.OverrideHouses(HouseMethod::Exact, std::nullopt);
-  ASSERT_TRUE(engine.CastNatal(birth)) << engine.ErrorText();
+  ChartSettings exactMethod;
+  exactMethod.houseMethod = HouseMethod::Exact;
+  ASSERT_EQ(engine.CastNatal(birth, exactMethod), Status());
   const std::array<double, kBodyCount> exact = ExactEphemerisPositions(engine.ReferenceTime());
   for (int k = 0; k < kBodyCount; ++k) EXPECT_EQ(engine.Bodies()[k].longitude, exact[k]) << BodyNames[k];
   EXPECT_NEAR(engine.Bodies()[NorthNode].dailyMotion, -0.05295, 0.0005);
 
-  ASSERT_TRUE(engine.CastTransit(TransitTime{2030, 6, 1, 9, 30, 8}));
+  ASSERT_TRUE(engine.CastTransit(TransitTime{2030, 6, 1, 9, 30, 8}, exactMethod));
   const std::array<double, kBodyCount> transit = ExactEphemerisPositions({2030, 6, 1, 9, 30});
   for (int k = 0; k < kBodyCount; ++k) EXPECT_EQ(engine.CurrentTransit()->longitudes[k], transit[k]) << BodyNames[k];
 
-  engine.OverrideHouses(HouseMethod::Classic, std::nullopt);
-  ASSERT_TRUE(engine.CastNatal(birth));
+  ASSERT_TRUE(engine.CastNatal(birth));  // the classic method
   const std::array<double, kBodyCount> classic = EphemerisPositions(engine.ReferenceTime());
   for (int k = 0; k < kBodyCount; ++k) EXPECT_EQ(engine.Bodies()[k].longitude, classic[k]) << BodyNames[k];
 }

@@ -250,9 +250,9 @@ TEST(ExactHouses, PlacidusAndKochEndAtThePolarCircles) {
 // A chart of a birth under a house setting, through the cast's own steps.
 Chart ChartOf(BirthData birth, HouseMethod method, HouseSystem system) {
   const ChineseCalendar calendar;
-  BirthTimes times;
-  std::string error;
-  EXPECT_TRUE(PrepareBirthTime(birth, calendar, times, error)) << error;
+  const Result<BirthTimes> prepared = PrepareBirthTime(birth, calendar);
+  EXPECT_TRUE(prepared) << prepared.Message();
+  const BirthTimes times = prepared ? *prepared : BirthTimes{};
   ChartSettings settings;
   settings.houseMethod = method;
   settings.houseSystem = system;

@@ -7,6 +7,8 @@
 
 #include "ChartFixture.h"
 #include "chart/Palette.h"
+#include "tests/support/RecordingCanvas.h"
+#include "tests/support/StatusPrinting.h"
 
 namespace {
 
@@ -29,7 +31,7 @@ class Legend : public ChartTest {
     birth.day = d.day;
     birth.hour = 12;
     Canvas().Clear();
-    EXPECT_TRUE(engine.CastNatal(birth)) << engine.ErrorText();
+    EXPECT_EQ(engine.CastNatal(birth), Status());
     const auto lines = Canvas().TextsContaining("农历:");
     return lines.size() == 1 ? lines[0].text : std::string();
   }
@@ -168,9 +170,11 @@ TEST_F(Legend, AHouseSystemThatFallsBackSaysSoUnderTheAngles) {
   ASSERT_NE(note, nullptr);
   EXPECT_EQ(note->x1, 315);
   EXPECT_EQ(note->y1, 4 + 4 * 15);  // the line under the midheaven, above the body list
-  engine.OverrideHouses(HouseMethod::Exact, HouseSystem::Koch);
+  ChartSettings koch;
+  koch.houseMethod = HouseMethod::Exact;
+  koch.houseSystem = HouseSystem::Koch;
   Canvas().Clear();
-  ASSERT_TRUE(engine.CastNatal(birth));
+  ASSERT_TRUE(engine.CastNatal(birth, koch));
   EXPECT_TRUE(HasText("极圈内无科赫制宫位，改用等宫制"));
   // A transit over that chart keeps the note.
   Canvas().Clear();
@@ -241,16 +245,16 @@ TEST_F(Legend, TheExactMethodsGridJudgesTheTrueSeparation) {
   l[Moon] = 270.7143;
   l[Venus] = 94.9792;
   UsePositions(l);
-  engine.OverrideHouses(HouseMethod::Exact, std::nullopt);
-  ASSERT_TRUE(engine.CastNatal(SampleBirth()));
+  ChartSettings exact;
+  exact.houseMethod = HouseMethod::Exact;
+  ASSERT_TRUE(engine.CastNatal(SampleBirth(), exact));
   EXPECT_EQ(CellText(Canvas(), 1 + Moon, 1 + Venus), "冲");
   EXPECT_EQ(CellText(Canvas(), 1 + Venus, 1 + Moon), "冲");
   EXPECT_NE(std::find(engine.Aspects().begin(), engine.Aspects().end(), AspectPair{Moon, Venus, 4}),
             engine.Aspects().end());
 
   Canvas().Clear();
-  engine.OverrideHouses(HouseMethod::Classic, std::nullopt);
-  ASSERT_TRUE(engine.CastNatal(SampleBirth()));
+  ASSERT_TRUE(engine.CastNatal(SampleBirth()));  // the classic method
   EXPECT_EQ(CellText(Canvas(), 1 + Moon, 1 + Venus), "");
   EXPECT_EQ(std::find(engine.Aspects().begin(), engine.Aspects().end(), AspectPair{Moon, Venus, 4}),
             engine.Aspects().end());

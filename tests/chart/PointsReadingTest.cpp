@@ -17,12 +17,14 @@ std::string T(int id) { return "#" + std::to_string(id) + "#"; }
 // The sample birth over the quiet positions, with its points.
 Chart ChartWithPoints(const PointSwitches& switches) {
   const ChineseCalendar calendar;
-  BirthTimes times;
-  std::string error;
-  EXPECT_TRUE(PrepareBirthTime(SampleBirth(), calendar, times, error)) << error;
+  const Result<BirthTimes> times = PrepareBirthTime(SampleBirth(), calendar);
+  if (!times) {
+    ADD_FAILURE() << times.Message();
+    return Chart{};
+  }
   ChartSettings settings;
   settings.points = switches;
-  Chart chart = ComputeChart(times, QuietPositions(), settings, calendar);
+  Chart chart = ComputeChart(*times, QuietPositions(), settings, calendar);
   chart.points = ComputeChartPoints(chart);
   return chart;
 }

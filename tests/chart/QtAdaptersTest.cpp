@@ -5,26 +5,16 @@
 #include <QImage>
 #include <QTextEdit>
 
-#include "../TempFolder.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtPng.h"
 #include "platform/qt/QtRichText.h"
+#include "tests/support/OffscreenApplication.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
-// QTextEdit needs a widget application; create it before anything else does.
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "test_chart";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
-
 TEST(QtCanvas, SongTextIsMeasuredLikeTheWindowsFace) {
-  App();
+  OffscreenApplication();
   QtPicture picture(100, 50);
   Canvas& canvas = picture.GetCanvas();
   canvas.SetFont(CanvasFont{"宋体", 9, Colors::kBlack, false});
@@ -39,7 +29,7 @@ TEST(QtCanvas, SongTextIsMeasuredLikeTheWindowsFace) {
 }
 
 TEST(QtCanvas, WingdingsSignCodesBecomeZodiacCharacters) {
-  App();
+  OffscreenApplication();
   QtPicture picture(10, 10);
   auto& canvas = static_cast<QtCanvas&>(picture.GetCanvas());
   canvas.SetFont(CanvasFont{"Wingdings", 10, Colors::kBlack, false});
@@ -51,7 +41,7 @@ TEST(QtCanvas, WingdingsSignCodesBecomeZodiacCharacters) {
 }
 
 TEST(QtCanvas, DrawsInWindowsColoursAndOpaqueText) {
-  App();
+  OffscreenApplication();
   QtPicture picture(60, 40);
   Canvas& canvas = picture.GetCanvas();
   canvas.SetBrushColor(0x00BBE4);  // amber: red E4, green BB
@@ -73,7 +63,7 @@ TEST(QtCanvas, DrawsInWindowsColoursAndOpaqueText) {
 }
 
 TEST(QtPicture, TheCanvasOutlivesALookAtTheImage) {
-  App();
+  OffscreenApplication();
   QtPicture picture(20, 20);
   Canvas& canvas = picture.GetCanvas();
   canvas.SetPenColor(Colors::kRed);
@@ -86,7 +76,7 @@ TEST(QtPicture, TheCanvasOutlivesALookAtTheImage) {
 }
 
 TEST(QtPicture, SavesByExtensionAndRefusesOthers) {
-  App();
+  OffscreenApplication();
   TempFolder folder;
   QtPicture picture(40, 30, 2);
   picture.GetCanvas().Line(0, 0, 39, 29);
@@ -115,7 +105,7 @@ TEST(QtPicture, SavesByExtensionAndRefusesOthers) {
 // Our own PNG writer: what it writes reads back pixel for pixel, opaque or
 // with translucent pixels, with the picture's resolution.
 TEST(QtPng, ReadsBackPixelForPixel) {
-  App();
+  OffscreenApplication();
   for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
     SCOPED_TRACE(static_cast<int>(format));
     QImage image(37, 21, format);
@@ -141,7 +131,7 @@ TEST(QtPng, ReadsBackPixelForPixel) {
 }
 
 TEST(QtRichText, FindsSelectsAndColoursByCharacter) {
-  App();
+  OffscreenApplication();
   QTextEdit edit;
   QtRichText pane(edit);
   pane.SetDefaultAttributes(Colors::kBlack, false);

@@ -11,18 +11,9 @@
 #include "chart/Report.h"
 #include "chart/ReportDocument.h"
 #include "platform/qt/QtRichText.h"
+#include "tests/support/OffscreenApplication.h"
 
 namespace {
-
-void App() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "test_chart";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  new QApplication(argc, argv);
-}
 
 constexpr ColorRef kBlue = 0xFF0000, kRed = 0x0000FF;
 
@@ -39,7 +30,7 @@ RtfDocument Sample() {
 }
 
 TEST(QtRtf, ADocumentMadeFromRunsGivesTheSameRuns) {
-  App();
+  OffscreenApplication();
   QTextDocument document;
   SetTextDocument(document, Sample());
   EXPECT_EQ(document.blockCount(), 6);
@@ -55,7 +46,7 @@ TEST(QtRtf, ADocumentMadeFromRunsGivesTheSameRuns) {
 }
 
 TEST(QtRtf, FormatsNotSetTakeTheDocumentsFont) {
-  App();
+  OffscreenApplication();
   QTextDocument document;
   QFont font(QString::fromUtf8("宋体"));
   font.setPointSizeF(10.5);
@@ -80,7 +71,7 @@ TEST(QtRtf, FormatsNotSetTakeTheDocumentsFont) {
 }
 
 TEST(QtRtf, ASelectionAcrossParagraphs) {
-  App();
+  OffscreenApplication();
   QTextDocument document;
   SetTextDocument(document, Sample());
   QTextCursor cursor(&document);
@@ -102,7 +93,7 @@ TEST(QtRtf, ASelectionAcrossParagraphs) {
 // document, is the same text with the same formats, and the same as the
 // report shown in a pane in memory.
 TEST(QtRtf, TheReportPaneSavedAndLoadedIsUnchanged) {
-  App();
+  OffscreenApplication();
   QTextEdit edit;
   QFont font(QString::fromUtf8("宋体"));
   font.setPointSize(10);

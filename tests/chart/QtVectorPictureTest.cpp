@@ -14,9 +14,9 @@
 #include <set>
 #include <string>
 
-#include "../TempFolder.h"
 #include "ChartFixture.h"
 #include "platform/qt/QtCanvas.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -59,9 +59,9 @@ TEST(Reading, PatternsAndStelliaAreReadWithTheirPlanets) {
   EXPECT_TRUE(Contains(c, "聚在摩羯座、第八宫（疾厄宫）。" + T(6069) + T(6087))) << c;
   // A chart with neither says so.
   const ChineseCalendar calendar;
-  BirthTimes times;
-  std::string error;
-  ASSERT_TRUE(PrepareBirthTime(SampleBirth(), calendar, times, error));
+  const Result<BirthTimes> prepared = PrepareBirthTime(SampleBirth(), calendar);
+  ASSERT_TRUE(prepared) << prepared.Message();
+  const BirthTimes& times = *prepared;
   const Chart quiet = ComputeChart(times, QuietPositions(), ChartSettings{}, calendar);
   ASSERT_TRUE(FindChartFacts(quiet).stellia.empty());
   EXPECT_EQ(SectionOf(ComposeReport(quiet, BuiltInCatalogue()), "格局："), "格局：\n" + T(6098));
@@ -76,9 +76,9 @@ TEST(Reading, RetrogradesNameTheRulersTheyAre) {
   EXPECT_FALSE(Contains(c, T(6113))) << c;
   // Positions fixed without a second moment have no retrograde planet.
   const ChineseCalendar calendar;
-  BirthTimes times;
-  std::string error;
-  ASSERT_TRUE(PrepareBirthTime(SampleBirth(), calendar, times, error));
+  const Result<BirthTimes> prepared = PrepareBirthTime(SampleBirth(), calendar);
+  ASSERT_TRUE(prepared) << prepared.Message();
+  const BirthTimes& times = *prepared;
   const std::string none =
       ComposeReport(ComputeChart(times, QuietPositions(), ChartSettings{}, calendar), BuiltInCatalogue());
   EXPECT_EQ(SectionOf(none, "逆行行星："), "逆行行星：\n" + T(6110));

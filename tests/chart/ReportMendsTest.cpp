@@ -85,9 +85,9 @@ TEST(ReportMends, TheSunAndMoonAreReadByTheirAspectThenByTheirSigns) {
     l[Sun] = c.sun;
     l[Moon] = c.moon;
     const ChineseCalendar calendar;
-    BirthTimes times;
-    std::string error;
-    ASSERT_TRUE(PrepareBirthTime(SampleBirth(), calendar, times, error));
+    const Result<BirthTimes> prepared = PrepareBirthTime(SampleBirth(), calendar);
+    ASSERT_TRUE(prepared) << prepared.Message();
+    const BirthTimes& times = *prepared;
     const Chart chart = ComputeChart(times, l, ChartSettings{}, calendar);
     const std::string summary = ComposeSummary(chart, SummarizeChart(chart), NumberedCatalogue());
     EXPECT_TRUE(Contains(summary, "#" + std::to_string(c.id) + "#")) << c.sun << " " << c.moon << "\n" << summary;

@@ -8,13 +8,15 @@
 #include <QTextDocument>
 #include <cstdlib>
 
-#include "../TempFolder.h"
 #include "ChartFixture.h"
 #include "chart/ReportDocument.h"
 #include "platform/Utf8.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtFontNames.h"
 #include "platform/qt/QtRtf.h"
+#include "tests/support/RecordingCanvas.h"
+#include "tests/support/StatusPrinting.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -38,7 +40,7 @@ class ReportPdfTest : public ::testing::Test {
  protected:
   void SetUp() override {
     EnsureGuiApplication();
-    ASSERT_TRUE(engine.CastNatal(SampleBirth())) << engine.ErrorText();
+    ASSERT_EQ(engine.CastNatal(SampleBirth()), Status());
     QFont font;
     font.setFamilies(FamiliesForFontName("宋体"));
     font.setPointSize(10);

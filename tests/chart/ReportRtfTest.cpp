@@ -3,20 +3,27 @@
 // same text and the same headings.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "../TempFolder.h"
 #include "ChartFixture.h"
 #include "chart/Palette.h"
 #include "chart/Report.h"
 #include "chart/ReportDocument.h"
 #include "platform/Rtf.h"
 #include "platform/Utf8.h"
+#include "tests/support/RecordingCanvas.h"
+#include "tests/support/StatusPrinting.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -25,7 +32,7 @@ std::string RealReport() {
   MemoryRichText pane;
   RecordingPicture picture(kPictureWidth, kPictureHeight);
   ChartEngine engine(pane, picture);
-  EXPECT_TRUE(engine.CastNatal(SampleBirth())) << engine.ErrorText();
+  EXPECT_EQ(engine.CastNatal(SampleBirth()), Status());
   return pane.Text();
 }
 
@@ -100,122 +107,6 @@ TEST(ReportDocument, ColoursTheHeadingsAsTheReportPaneDoes) {
 
 // --- LibreOffice
 
-// The text of an HTML page as LibreOffice writes it, with each character's
-// colour (<font color>, style "color") and boldness (<b>, style
-// "font-weight"); paragraphs end with "\n". White space collapses as a
-// browser shows it: one space for a run, none at a paragraph's ends.
-StyledText ReadHtml(const std::string& html) {
-  struct Open {
-    std::string name;
-    int color = -1;
-    int bold = -1;
-  };
-  std::vector<Open> open;
-  StyledText s;
-  bool inBody = false;
-  auto attribute = [](const std::string& tag, const std::string& key) -> std::string {
-    const std::size_t at = tag.find(key);
-    return at == std::string::npos ? std::string() : tag.substr(at + key.size(), 7);
-  };
-  auto colorOf = [](const std::string& hex) {
-    if (hex.size() != 7 || hex[0] != '#') return -1;
-    const unsigned long rgb = std::strtoul(hex.c_str() + 1, nullptr, 16);
-    return static_cast<int>(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
-  };
-  auto add = [&](char32_t c) {
-    int color = 0, bold = 0;
-    for (auto it = open.rbegin(); it != open.rend(); ++it)
-      if (it->color >= 0) {
-        color = it->color;
-        break;
-      }
-    for (auto it = open.rbegin(); it != open.rend(); ++it)
-      if (it->bold >= 0) {
-        bold = it->bold;
-        break;
-      }
-    s.text += c;
-    s.colors.push_back(static_cast<ColorRef>(color));
-    s.bold.push_back(bold != 0);
-  };
-  std::size_t i = 0;
-  while (i < html.size()) {
-    if (html[i] == '<') {
-      const std::size_t end = html.find('>', i);
-      if (end == std::string::npos) break;
-      const std::string tag = html.substr(i + 1, end - i - 1);
-      i = end + 1;
-      const bool closing = !tag.empty() && tag[0] == '/';
-      std::string name = tag.substr(closing ? 1 : 0, tag.find_first_of(" \t\n/", closing ? 1 : 0) - (closing ? 1 : 0));
-      if (name == "body") inBody = !closing;
-      if (!inBody || name == "br" || name == "meta") continue;
-      if (closing) {
-        // LibreOffice opens a colour once for a heading and closes it last,
-        // while it closes the fonts of the Chinese and Latin parts inside it
-        // in no particular order: a </font> ends a font without colour
-        // first. Other tags end the last open tag of their name.
-        auto match = open.rend();
-        for (auto it = open.rbegin(); it != open.rend() && match == open.rend(); ++it)
-          if (it->name == name && !(name == "font" && it->color >= 0)) match = it;
-        for (auto it = open.rbegin(); it != open.rend() && match == open.rend(); ++it)
-          if (it->name == name) match = it;
-        if (match != open.rend()) open.erase(std::next(match).base());
-        if (name == "p") {
-          open.clear();
-          if (!s.text.empty() && s.text.back() == U' ') s.text.pop_back(), s.colors.pop_back(), s.bold.pop_back();
-          add(U'\n');
-        }
-        continue;
-      }
-      Open o{name};
-      if (name == "b" || name == "strong") o.bold = 1;
-      if (name == "font") o.color = colorOf(attribute(tag, "color=\""));
-      if (tag.find("font-weight: normal") != std::string::npos) o.bold = 0;
-      if (tag.find("font-weight: bold") != std::string::npos) o.bold = 1;
-      if (o.color < 0 && tag.find(" color: #") != std::string::npos) o.color = colorOf(attribute(tag, " color: "));
-      open.push_back(o);
-      continue;
-    }
-    const std::size_t end = std::min(html.find('<', i), html.size());
-    if (inBody) {
-      std::string piece = html.substr(i, end - i);
-      for (auto [entity, plain] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}})
-        for (std::size_t at; (at = piece.find(entity)) != std::string::npos;)
-          piece.replace(at, std::strlen(entity), plain);
-      for (char32_t c : Utf8::Decode(piece)) {
-        const bool space = c == U' ' || c == U'\n' || c == U'\t' || c == U'\r';
-        if (space && (s.text.empty() || s.text.back() == U' ' || s.text.back() == U'\n')) continue;
-        add(space ? U' ' : c);
-      }
-    }
-    i = end;
-  }
-  return s;
-}
-
-// The lines of a text with white space collapsed as HTML shows it, without
-// empty lines at the end.
-std::vector<std::string> Paragraphs(const std::string& text) {
-  std::vector<std::string> lines;
-  std::string line;
-  bool space = false;
-  for (char c : text + "\n") {
-    if (c == '\n') {
-      lines.push_back(line);
-      line.clear();
-      space = false;
-    } else if (c == ' ' || c == '\t') {
-      space = !line.empty();
-    } else {
-      if (space) line += ' ';
-      space = false;
-      line += c;
-    }
-  }
-  while (!lines.empty() && lines.back().empty()) lines.pop_back();
-  return lines;
-}
-
 // The colour and weight of the text span that holds exactly `text` in a flat
 // OpenDocument text, as "#rrggbb weight".
 std::string SpanStyle(const std::string& fodt, std::string_view text) {
@@ -241,57 +132,120 @@ std::string SpanStyle(const std::string& fodt, std::string_view text) {
 std::string Soffice() {
   for (const char* dir : {"/usr/bin/", "/usr/local/bin/", "/opt/libreoffice/program/"}) {
     const std::string path = std::string(dir) + "soffice";
-    if (std::system(("test -x '" + path + "'").c_str()) == 0) return path;
+    if (::access(path.c_str(), X_OK) == 0) return path;
   }
   return "";
 }
 
+// Runs a program with its arguments (no shell between), its output thrown
+// away; whether it ended with status 0.
+bool RunProgram(const std::vector<std::string>& command) {
+  std::vector<char*> argv;
+  for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  int status = 0;
+  return spawned == 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The text of a flat OpenDocument text, each paragraph ending with "\n": a
+// tab as "\t", a line break as "\n" (as a plain-text save writes it), runs
+// of spaces written out, entities decoded, the rest of the markup left out.
+std::string FodtText(const std::string& fodt) {
+  std::vector<std::string> paragraphs;
+  const std::size_t body = fodt.find("<office:text");
+  if (body == std::string::npos) return "";
+  std::string* open = nullptr;
+  int depth = 0;  // inside a paragraph: its own tag counts 1
+  for (std::size_t i = body; i < fodt.size();) {
+    if (fodt[i] == '<') {
+      const std::size_t end = fodt.find('>', i);
+      if (end == std::string::npos) break;
+      const std::string tag = fodt.substr(i + 1, end - i - 1);
+      i = end + 1;
+      const bool closing = tag.starts_with('/'), empty = tag.ends_with('/');
+      const std::string name =
+          tag.substr(closing ? 1 : 0, tag.find_first_of(" /", closing ? 1 : 0) - (closing ? 1 : 0));
+      if (!open) {
+        if (!closing && (name == "text:p" || name == "text:h")) {
+          paragraphs.emplace_back();
+          if (!empty) open = &paragraphs.back(), depth = 1;
+        }
+        continue;
+      }
+      if (name == "text:tab") *open += "\t";
+      if (name == "text:line-break") *open += "\n";
+      if (name == "text:s") {
+        const std::size_t c = tag.find("text:c=\"");
+        *open += std::string(c == std::string::npos ? 1 : std::stoul(tag.substr(c + 8)), ' ');
+      }
+      if (empty) continue;
+      depth += closing ? -1 : 1;
+      if (depth == 0) open = nullptr;
+      continue;
+    }
+    const std::size_t end = std::min(fodt.find('<', i), fodt.size());
+    if (open) {
+      std::string piece = fodt.substr(i, end - i);
+      for (auto [entity, plain] :
+           {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}})
+        for (std::size_t at = 0; (at = piece.find(entity, at)) != std::string::npos; at += std::strlen(plain))
+          piece.replace(at, std::strlen(entity), plain);
+      *open += piece;
+    }
+    i = end;
+  }
+  std::string text;
+  for (const std::string& p : paragraphs) text += p + "\n";
+  return text;
+}
+
+// The lines of a plain text.
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  for (std::size_t at; (at = text.find('\n', from)) != std::string::npos; from = at + 1)
+    lines.push_back(text.substr(from, at - from));
+  if (from < text.size()) lines.push_back(text.substr(from));
+  return lines;
+}
+
+// One file, one conversion: the report followed by what a report pane may
+// hold beyond it (characters GBK lacks, tabs, line breaks, other fonts and
+// sizes), as LibreOffice reads it into its own flat document format, whose
+// paragraphs give the text and whose text styles give the headings' colour
+// and weight.
 TEST(ReportDocument, LibreOfficeReadsTheSavedReport) {
   const std::string soffice = Soffice();
   if (soffice.empty()) GTEST_SKIP() << "LibreOffice is not installed (scripts/deps.sh with SIDERO_LIBREOFFICE=1)";
   const std::string text = RealReport();
-  const RtfDocument d = ReportDocument(text);
+  RtfDocument d = ReportDocument(text);
+  d.Append("正文\twith a tab\u2028and a line break; {braces} \\ 한국 😀 臺灣 € —— ①\n\n", DefaultReportFormat());
+  d.Append("大号", {"黑体", 36, 0x123456, true, true, true});
+  d.Append(" 中文 in an ASCII font", {"Arial", 21, Colors::kGreen, false, false, true});
   TempFolder folder;
   folder.Write("report.rtf", Rtf::Write(d));
-  // Beside it, what a report pane may hold beyond the report: characters GBK
-  // lacks, tabs, line breaks, other fonts and sizes.
-  RtfDocument other;
-  other.Append("正文\twith a tab\u2028and a line break; {braces} \\ 한국 😀 臺灣 € —— ①\n\n", DefaultReportFormat());
-  other.Append("大号", {"黑体", 36, 0x123456, true, true, true});
-  other.Append(" 中文 in an ASCII font", {"Arial", 21, Colors::kGreen, false, false, true});
-  folder.Write("other.rtf", Rtf::Write(other));
-  auto convert = [&](const std::string& to) {
-    // A profile of its own, so that runs side by side do not share one.
-    const std::string command = "'" + soffice + "' -env:UserInstallation=file://" + folder.Path() +
-                                "profile --headless --convert-to '" + to + "' --outdir '" + folder.Path() + "out' '" +
-                                folder.File("report.rtf") + "' '" + folder.File("other.rtf") + "' > /dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
-  };
-  auto withoutMark = [](std::string text) {
-    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
-    return text;
-  };
-  ASSERT_TRUE(convert("txt:Text (encoded):UTF8"));
-  EXPECT_EQ(withoutMark(folder.Read("out/report.txt")), text + "\n");
-  EXPECT_EQ(withoutMark(folder.Read("out/other.txt")), other.PlainText());
-
-  ASSERT_TRUE(convert("html"));
-  const StyledText html = ReadHtml(folder.Read("out/report.html"));
-  // Paragraph for paragraph the same text, as a browser shows it; the page
-  // leaves out the empty last paragraph.
-  EXPECT_EQ(Paragraphs(Utf8::Encode(html.text)), Paragraphs(text));
-  ExpectHeadingsAsOnScreen(html);
-
-  // The same in LibreOffice's own document format, whose text styles say it
-  // without the guesswork of the HTML's tags.
-  ASSERT_TRUE(convert("fodt"));
+  // A profile of its own, so that runs side by side do not share one.
+  ASSERT_TRUE(RunProgram({soffice, "-env:UserInstallation=file://" + folder.Path() + "profile", "--headless",
+                          "--convert-to", "fodt", "--outdir", folder.Path() + "out", folder.File("report.rtf")}));
   const std::string fodt = folder.Read("out/report.fodt");
+
+  const std::vector<std::string> read = Lines(FodtText(fodt)), written = Lines(d.PlainText());
+  EXPECT_EQ(read.size(), written.size());
+  for (std::size_t i = 0; i < std::min(read.size(), written.size()); ++i)
+    EXPECT_EQ(read[i], written[i]) << "paragraph " << i;
   for (std::string_view h : kReportSectionHeadings) EXPECT_EQ(SpanStyle(fodt, h), "#0000ff bold") << h;
   const ColorRef red = Legible(Colors::kRed, Palette::kReportBackground);
   char redText[16];
   std::snprintf(redText, sizeof redText, "#%02x%02x%02x normal", RedOf(red), GreenOf(red), BlueOf(red));
   for (std::string_view h : kReportStarHeadings) EXPECT_EQ(SpanStyle(fodt, h), redText) << h;
-  EXPECT_EQ(SpanStyle(folder.Read("out/other.fodt"), "大号"), "#563412 bold");
+  EXPECT_EQ(SpanStyle(fodt, "大号"), "#563412 bold");
 }
 
 }  // namespace

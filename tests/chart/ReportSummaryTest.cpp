@@ -63,10 +63,9 @@ BirthData Birth(int year, int month, int day, int hour, int minute, bool male) {
 
 Chart Cast(const BirthData& birth, const Longitudes& longitudes) {
   const ChineseCalendar calendar;
-  BirthTimes times;
-  std::string error;
-  EXPECT_TRUE(PrepareBirthTime(birth, calendar, times, error)) << error;
-  return ComputeChart(times, longitudes, ChartSettings{}, calendar);
+  const Result<BirthTimes> times = PrepareBirthTime(birth, calendar);
+  EXPECT_TRUE(times) << times.Message();
+  return ComputeChart(times ? *times : BirthTimes{}, longitudes, ChartSettings{}, calendar);
 }
 
 // Planets spread around a Sun at 15° of `sign`, with a few aspects among them.
@@ -416,12 +415,11 @@ TEST(ReportSummary, SectionsWithNothingToSayStillSaySo) {
   BirthData birth = Birth(1991, 2, 2, 10, 0, true);
   birth.bloodType = 7;
   const ChineseCalendar calendar;
-  BirthTimes times;
-  std::string error;
-  ASSERT_TRUE(PrepareBirthTime(birth, calendar, times, error));
+  const Result<BirthTimes> times = PrepareBirthTime(birth, calendar);
+  ASSERT_TRUE(times) << times.Message();
   ChartSettings settings;
   settings.orb = 0;
-  const Chart chart = ComputeChart(times, QuietPositions(), settings, calendar);
+  const Chart chart = ComputeChart(*times, QuietPositions(), settings, calendar);
   ASSERT_TRUE(chart.aspects.empty());
   const std::string report = ComposeReport(chart, BuiltInCatalogue());
   ExpectNoEmptyHeading(report, "no aspects");

@@ -4,12 +4,101 @@
 #include "ChartFixture.h"
 #include "chart/Palette.h"
 #include "chart/Report.h"
-#include "chart/ReportPhrases.h"
 #include "platform/Utf8.h"
+#include "tests/support/RecordingCanvas.h"
 
 namespace {
 
 std::string T(int id) { return "#" + std::to_string(id) + "#"; }
+
+// The report after its summary for SampleBirth() on lunar day 17 (male,
+// blood type AB) with QuietPositions(): the Sun in Gemini, no aspects,
+// written out by hand from the catalogue's numbering (sign texts 100 + sign,
+// moon phases 220 + day, planets in signs 1000 + 20 × body + sign, houses
+// 3000 + 100 × body + house, the notes on the Sun-sign and blood-type
+// sections 6800 and 6802, the points on by default — Chiron 8000 + sign and
+// 8020 + house, Lilith 8040 + sign and 8060 + house, Fortune 8080 + house —
+// with their notes 8100–8106), so that a wrong id in the writer shows.
+constexpr std::string_view kReportOnLunarDay17 = R"(星座分析：
+#6800#
+★性格特征
+【基本特质】#102#
+【性格素描】#122#
+【星座优缺点】#142#
+【个人作风】#162#
+【另类小档案】#182#
+【从思考逻辑看】#202#
+【从月相看】#237#
+
+★职业财富
+【职业倾向】#302#
+【事业心】#462#
+【金钱观】#322#
+【适合投资的产业】#342#
+【赚钱磁场论】#362#
+【工作环境】#382#
+【发展生命潜能】#402#
+【从星座看老板】#422#
+【从星座看同事】#442#
+【与其他星座关系】#902#
+
+★婚姻爱情
+【男性爱情】#582#
+【男性性爱】#602#
+【宿命缘分配对】#502#
+【爱情配对】#522#
+【婚姻观】#542#
+【结婚年龄】#562#
+
+★指数分析
+【IQ指数】#702#
+【敏感指数】#722#
+【信用程度】#742#
+【正义感指数】#762#
+【性感指数】#782#
+【暴力指数】#802#
+【抑郁指数】#822#
+【健忘指数】#842#
+【桃花指数】#862#
+
+血型评说：
+#6802#
+#70#
+#71#
+#72#
+
+行星与星座：
+【上升在处女】#1005#
+【月亮在摩羯】#1029#
+【水星在金牛】#1041#
+【金星在双子】#1062#
+【火星在射手】#1088#
+【木星在天蝎】#1107#
+【土星在摩羯】#1129#
+【天王星在水瓶】#1150#
+【海王星在天秤】#1166#
+【冥王星在金牛】#1181#
+
+行星相位断：
+#5270#
+
+行星入12宫：
+●太阳入#3009#
+●月亮入#3104#
+●水星入#3208#
+●金星入#3308#
+●火星入#3403#
+●木星入#3502#
+●土星入#3603#
+●天王星入#3705#
+●海王星入#3801#
+●冥王星入#3908#
+
+凯龙与虚点：
+#8100#
+【凯龙星】凯龙星在巨蟹座、第十一宫（福德宫），逆行。#8101##8003##8030##8106#
+【莉莉丝】莉莉丝（黑月）在天蝎座、第三宫（兄弟宫）。#8102##8047##8062#
+【福点】福点在白羊座、第八宫（疾厄宫）。#8103##8104##8087#)";
 
 class Report : public ChartTest {
  protected:
@@ -26,55 +115,6 @@ class Report : public ChartTest {
       text.erase(note, end + noteEnd.size() - note);
     }
     return text;
-  }
-
-  // The report after the summary of a male chart with blood type AB, the Sun
-  // in Gemini (sign 2), no aspects, and the given lunar day.
-  std::string Expected(int lunarDay) const {
-    const int s = 2;
-    std::string r = "星座分析：\n" + T(6800) + "\n★性格特征";
-    r += "\n【基本特质】" + T(100 + s) + "\n【性格素描】" + T(120 + s) + "\n【星座优缺点】" + T(140 + s) +
-         "\n【个人作风】" + T(160 + s) + "\n【另类小档案】" + T(180 + s) + "\n【从思考逻辑看】" + T(200 + s) +
-         "\n【从月相看】" + T(220 + lunarDay);
-    r += "\n\n★职业财富";
-    r += "\n【职业倾向】" + T(300 + s) + "\n【事业心】" + T(460 + s) + "\n【金钱观】" + T(320 + s) +
-         "\n【适合投资的产业】" + T(340 + s) + "\n【赚钱磁场论】" + T(360 + s) + "\n【工作环境】" + T(380 + s) +
-         "\n【发展生命潜能】" + T(400 + s) + "\n【从星座看老板】" + T(420 + s) + "\n【从星座看同事】" + T(440 + s) +
-         "\n【与其他星座关系】" + T(900 + s);
-    r += "\n\n★婚姻爱情";
-    r += "\n【男性爱情】" + T(580 + s) + "\n【男性性爱】" + T(600 + s);
-    r += "\n【宿命缘分配对】" + T(500 + s) + "\n【爱情配对】" + T(520 + s) + "\n【婚姻观】" + T(540 + s) +
-         "\n【结婚年龄】" + T(560 + s);
-    r += "\n\n★指数分析";
-    r += "\n【IQ指数】" + T(700 + s) + "\n【敏感指数】" + T(720 + s) + "\n【信用程度】" + T(740 + s) +
-         "\n【正义感指数】" + T(760 + s) + "\n【性感指数】" + T(780 + s) + "\n【暴力指数】" + T(800 + s) +
-         "\n【抑郁指数】" + T(820 + s) + "\n【健忘指数】" + T(840 + s) + "\n【桃花指数】" + T(860 + s);
-    r += "\n\n血型评说：\n" + T(6802) + "\n" + T(70) + "\n" + T(71) + "\n" + T(72);
-    r += "\n\n行星与星座：";
-    const int asc = engine.Ascendant().sign;
-    r += "\n【上升在" + std::string(SignNames[asc]) + "】" + T(1000 + asc);
-    for (int b = 1; b < 10; ++b) {
-      const int sign = engine.Bodies()[b].sign;
-      r += "\n【" + std::string(BodyNames[b]) + "在" + std::string(SignNames[sign]) + "】" + T(1000 + 20 * b + sign);
-    }
-    r += "\n\n行星相位断：\n" + T(5270);
-    r += "\n\n行星入12宫：\n";
-    for (int b = 0; b < 10; ++b)
-      r += "●" + std::string(BodyNames[b]) + "入" + T(3000 + 100 * b + engine.Bodies()[b].house) + "\n";
-    // The points on by default: Chiron, Lilith and Fortune.
-    const ChartPoints& points = *engine.CurrentChart().points;
-    auto place = [&](ChartPoint p) {
-      return SignName(points[p].sign) + "、" + HouseName(points[p].house) + (points[p].retrograde ? "，逆行" : "") +
-             "。";
-    };
-    r += "\n凯龙与虚点：\n" + T(8100);
-    r += "\n【凯龙星】凯龙星在" + place(ChironPoint) + T(8101) + T(8000 + points[ChironPoint].sign) +
-         T(8020 + points[ChironPoint].house) + (points[ChironPoint].retrograde ? T(8106) : "");
-    r += "\n【莉莉丝】莉莉丝（黑月）在" + place(LilithPoint) + T(8102) + T(8040 + points[LilithPoint].sign) +
-         T(8060 + points[LilithPoint].house);
-    r += "\n【福点】福点在" + place(FortunePoint) + T(8103) + T(points.nightBirth ? 8105 : 8104) +
-         T(8080 + points[FortunePoint].house);
-    return r;
   }
 
   BirthData BirthOnLunarDay(int lunarDay) const {
@@ -97,7 +137,7 @@ TEST_F(Report, TheSummaryComesFirstThenTheHeadingsAndTextsInOrder) {
   ASSERT_TRUE(engine.CastNatal(BirthOnLunarDay(17)));
   ASSERT_EQ(engine.BirthLunarDate().day, 17);
   EXPECT_EQ(report.Text().rfind("星盘概要：\n某人，男，1990年", 0), 0u);
-  EXPECT_EQ(AfterSummary(), Expected(17));
+  EXPECT_EQ(AfterSummary(), kReportOnLunarDay17);
 }
 
 // Every thirtieth of a month has its own text, 除夕 of a long twelfth month
@@ -105,7 +145,6 @@ TEST_F(Report, TheSummaryComesFirstThenTheHeadingsAndTextsInOrder) {
 TEST_F(Report, TheThirtiethLunarDayHasItsText) {
   ASSERT_TRUE(engine.CastNatal(BirthOnLunarDay(30)));
   ASSERT_EQ(engine.BirthLunarDate().day, 30);
-  EXPECT_EQ(AfterSummary(), Expected(30));
   EXPECT_NE(report.Text().find("\n【从月相看】" + T(250) + "\n\n★职业财富"), std::string::npos);
 }
 

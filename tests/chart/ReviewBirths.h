@@ -48,9 +48,9 @@ inline BirthData BirthOf(const ReviewBirth& r) {
 // classic Placidus houses), daily motions included.
 inline Chart CastWithEphemeris(const BirthData& birth) {
   const ChineseCalendar calendar;
-  BirthTimes times;
-  std::string error;
-  EXPECT_TRUE(PrepareBirthTime(birth, calendar, times, error)) << error;
+  const Result<BirthTimes> prepared = PrepareBirthTime(birth, calendar);
+  EXPECT_TRUE(prepared) << prepared.Message();
+  const BirthTimes times = prepared ? *prepared : BirthTimes{};
   Chart chart = ComputeChart(times, EphemerisPositions(times.referenceTime), ChartSettings{}, calendar);
   const long long moment = MinutesFromCivil(times.referenceTime);
   SetDailyMotions(chart, EphemerisPositions(CivilFromMinutes(moment - 1)),

@@ -8,6 +8,8 @@
 #include "chart/ChartSummary.h"
 #include "chart/Palette.h"
 #include "chart/TransitAspects.h"
+#include "tests/support/RecordingCanvas.h"
+#include "tests/support/StatusPrinting.h"
 
 namespace {
 
@@ -20,8 +22,7 @@ class Transit : public ChartTest {
 };
 
 TEST_F(Transit, RefusalsChangeNothing) {
-  EXPECT_FALSE(engine.CastTransit(Moment(2020, 1, 1, 12, 0, 8)));
-  EXPECT_EQ(engine.ErrorText(), "请先排一个本命盘。");
+  EXPECT_EQ(engine.CastTransit(Moment(2020, 1, 1, 12, 0, 8)), Status(StatusCode::Invalid, "请先排一个本命盘。"));
   EXPECT_EQ(engine.Mode(), ChartMode::None);
   EXPECT_TRUE(Canvas().Ops().empty());
 
@@ -40,8 +41,7 @@ TEST_F(Transit, RefusalsChangeNothing) {
       {Moment(1980, 1, 1, 0, 0, 8), "流年时间应大于出生时间。"},
   };
   for (const auto& c : cases) {
-    EXPECT_FALSE(engine.CastTransit(c.moment));
-    EXPECT_EQ(engine.ErrorText(), c.error);
+    EXPECT_EQ(engine.CastTransit(c.moment), Status(StatusCode::Invalid, c.error));
     EXPECT_EQ(engine.Mode(), ChartMode::Natal);
     EXPECT_EQ(Canvas().Ops().size(), ops);
     EXPECT_EQ(report.Text(), text);
@@ -53,11 +53,9 @@ TEST_F(Transit, MomentsAreComparedAsChinaTimeInstants) {
   birth.hour = 10;
   birth.zone = 9;  // 09:00 in UTC+8
   ASSERT_TRUE(engine.CastNatal(birth));
-  EXPECT_FALSE(engine.CastTransit(Moment(1990, 5, 1, 8, 0, 8)));
-  EXPECT_EQ(engine.ErrorText(), "流年时间应大于出生时间。");
+  EXPECT_EQ(engine.CastTransit(Moment(1990, 5, 1, 8, 0, 8)), Status(StatusCode::Invalid, "流年时间应大于出生时间。"));
   asked.clear();
-  EXPECT_TRUE(engine.CastTransit(Moment(1990, 5, 1, 9, 0, 8))) << engine.ErrorText();  // the same instant
-  EXPECT_EQ(engine.ErrorText(), "");
+  EXPECT_EQ(engine.CastTransit(Moment(1990, 5, 1, 9, 0, 8)), Status());  // the same instant
   EXPECT_EQ(engine.Mode(), ChartMode::Transit);
   // A zone west of Greenwich: 20:00 at UTC-8 is 12:00 next day in UTC+8.
   asked.clear();

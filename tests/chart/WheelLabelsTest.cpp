@@ -11,6 +11,7 @@
 #include "ChartFixture.h"
 #include "WheelCollisions.h"
 #include "chart/LabelSpread.h"
+#include "tests/support/StatusPrinting.h"
 
 namespace {
 
@@ -202,7 +203,7 @@ TEST_F(WheelLabels, RandomBirthsHaveNoCollisions) {
     const BirthData birth =
         Birth(uniform(1900, 2050), uniform(1, 12), uniform(1, 28), uniform(0, 23), uniform(0, 59),
               static_cast<float>(uniform(-1799, 1799)) / 10, static_cast<float>(uniform(-600, 600)) / 10);
-    ASSERT_TRUE(engine.CastNatal(birth)) << engine.ErrorText();
+    ASSERT_EQ(engine.CastNatal(birth), Status());
     std::vector<std::string> found = CheckAllDrawings();
     const TransitTime moment{static_cast<std::int16_t>(uniform(birth.year, 2099)),
                              static_cast<std::int16_t>(uniform(1, 12)),

@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-#include "../TempFolder.h"
 #include "ChartFixture.h"
 #include "chart/Houses.h"
 #include "chart/Palette.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -117,14 +117,11 @@ TEST_F(WheelShows, AspectLinesJoinTheAspectedPlanetsColouredByKind) {
       EXPECT_GT(std::hypot(x - kCentre, y - kCentre), g.aspectRadius);
     }
 
-  // Off in set.ini: no lines; and none in a transit chart.
-  TempFolder folder;
-  std::filesystem::create_directory(folder.Path() + "skydat");
-  ProgramFolder::SetForTesting(folder.Path());
-  IniFile(folder.Path() + "skydat/set.ini").WriteInteger("pan", "aspectlines", 0);
+  // Off in the settings: no lines; and none in a transit chart.
+  ChartSettings off;
+  off.aspectLines = false;
   Canvas().Clear();
-  ASSERT_TRUE(engine.CastNatal(SampleBirth()));
-  ProgramFolder::SetForTesting("");
+  ASSERT_TRUE(engine.CastNatal(SampleBirth(), off));
   EXPECT_EQ(lineBetween(Sun, Mars), nullptr);
   ASSERT_TRUE(engine.CastNatal(SampleBirth()));
   Canvas().Clear();

@@ -3,12 +3,12 @@
 
 #include <cmath>
 
-#include "../TempFolder.h"
 #include "ChartFixture.h"
 #include "WheelCollisions.h"
 #include "chart/Palette.h"
 #include "platform/IniFile.h"
-#include "platform/ProgramFolder.h"
+#include "tests/support/RecordingCanvas.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -137,13 +137,11 @@ TEST_F(Wheel, HouseNumbersSitMidwayInTheirHouses) {
 }
 
 TEST_F(Wheel, BoundaryLinesCanCrossTheHouseRingToo) {
-  TempFolder folder;
-  std::filesystem::create_directory(folder.Path() + "skydat");
-  ProgramFolder::SetForTesting(folder.Path());
   for (int line : {0, 1}) {
-    IniFile(folder.Path() + "skydat/set.ini").WriteInteger("pan", "line", line);
+    ChartSettings settings;
+    settings.line = static_cast<std::uint8_t>(line);
     Canvas().Clear();
-    ASSERT_TRUE(engine.CastNatal(SampleBirth()));
+    ASSERT_TRUE(engine.CastNatal(SampleBirth(), settings));
     // Twelve black lines end on the outer circle; they start on the sign
     // ring's inner edge, or with the option on the circle of the true places
     // (the labels inside stay clear of them).
@@ -155,7 +153,6 @@ TEST_F(Wheel, BoundaryLinesCanCrossTheHouseRingToo) {
     }
     EXPECT_EQ(boundaries, 12);
   }
-  ProgramFolder::SetForTesting("");
 }
 
 TEST_F(Wheel, CirclesOfTheFrame) {

@@ -262,13 +262,13 @@ TEST(ChartJson, FollowsItsSchemaAndTheChart) {
     BirthEntryRefusal refusal;
     ASSERT_TRUE(CheckBirthEntry(b.input, birth, refusal)) << refusal.message.text;
     MemoryRichText report;
-    RecordingPicture picture(kPictureWidth, kPictureHeight);
+    NullPicture picture(kPictureWidth, kPictureHeight);
     ChartEngine engine(report, picture);
-    engine.OverrideHouses(std::nullopt, b.system);
-    PointSwitches points{};
-    points.fill(b.points);
-    engine.OverridePoints(points);
-    ASSERT_TRUE(engine.CastNatal(birth)) << engine.ErrorText();
+    ChartSettings settings;
+    if (b.system) settings.houseSystem = *b.system;
+    settings.points.fill(b.points);
+    settings.pointsInPicture = true;
+    ASSERT_TRUE(engine.CastNatal(birth, settings));
     const Chart& chart = engine.CurrentChart();
 
     JsonValue record;

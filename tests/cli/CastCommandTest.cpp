@@ -1,6 +1,9 @@
 // sidero-cli cast end to end: what it prints for a birth, and every refusal
 // with the program's own message and exit status.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +14,8 @@
 #include "chart/ChartPoints.h"
 #include "chart/ReportHeadings.h"
 #include "tests/cli/RunCli.h"
+#include "tests/support/BirthRefusals.h"
+#include "tests/support/RecordingCanvas.h"
 
 namespace {
 
@@ -112,8 +117,10 @@ TEST(CastCommand, CastsTheChosenHouseMethodAndSystem) {
     MemoryRichText report;
     RecordingPicture picture(kPictureWidth, kPictureHeight);
     ChartEngine engine(report, picture);
-    engine.OverrideHouses(c.method, c.system);
-    ASSERT_TRUE(engine.CastNatal(birth));
+    ChartSettings settings;
+    if (c.method) settings.houseMethod = *c.method;
+    if (c.system) settings.houseSystem = *c.system;
+    ASSERT_TRUE(engine.CastNatal(birth, settings));
     const std::vector<std::string> lines = r.Lines();
     ASSERT_GE(lines.size(), 27u);
     EXPECT_EQ(lines[12], "asc\t" + Fixed4(engine.Ascendant().longitude)) << c.houses;
@@ -181,13 +188,14 @@ TEST(CastCommand, PointsAddTheirLinesAndTheirSectionOnlyWhenAsked) {
   MemoryRichText report;
   RecordingPicture picture(kPictureWidth, kPictureHeight);
   ChartEngine engine(report, picture);
-  engine.OverridePoints(PointSwitches{true, true, true, true, true});
+  ChartSettings settings;
+  settings.points = PointSwitches{true, true, true, true, true};
   BirthData b;
   b.name = "某人";
   b.year = 1985, b.month = 6, b.day = 15, b.hour = 8, b.minute = 30;
   b.longitude = static_cast<float>(116 + 24 / 60.0);
   b.latitude = static_cast<float>(39 + 54 / 60.0);
-  ASSERT_TRUE(engine.CastNatal(b));
+  ASSERT_TRUE(engine.CastNatal(b, settings));
   const ChartPoints& expected = *engine.CurrentChart().points;
 
   // Five body lines after the twelve, with the motion column; the points'
@@ -228,15 +236,36 @@ TEST(CastCommand, PointsAddTheirLinesAndTheirSectionOnlyWhenAsked) {
   EXPECT_EQ(withPoints.substr(0, withPoints.find("\n凯龙与虚点：")) + "\n", folder.Read("plain.txt"));
 }
 
+// The sample birth as sidero-cli's options.
+std::vector<std::string> SampleOptions() {
+  return {"cast",   "--name", "张三",  "--date", "1985-6-15", "--time", "8:30",
+          "--zone", "8",      "--lon", "116:24", "--lat",     "39:54"};
+}
+
 TEST(CastCommand, RefusesWhatThePanelRefusesWithItsMessages) {
+  for (const BirthRefusal& b : BirthRefusals()) {
+    if (!b.cli) continue;
+    std::vector<std::string> args = SampleOptions();
+    const char* option = b.text == PanelText::Name        ? "--name"
+                         : b.text == PanelText::Year      ? "--date"
+                         : b.text == PanelText::Longitude ? "--lon"
+                                                          : "--lat";
+    const auto at = std::find(args.begin(), args.end(), option) + 1;
+    *at = b.text == PanelText::Year ? b.value + "-6-15" : b.value;
+    const CliResult r = RunInProcess(args);
+    EXPECT_EQ(r.status, 1) << Label(b);
+    // The message's first line; a message of several lines goes out whole.
+    EXPECT_EQ(r.err, b.message.text + "\n") << Label(b);
+    EXPECT_EQ(r.out, "") << Label(b);
+  }
+
+  // What only the command line can get wrong, and the dates, times and
+  // transits the chart refuses.
   const struct {
     std::vector<std::string> args;
     int status;
     const char* message;  // the first line on standard error
   } cases[] = {
-      // Numbers are never narrowed silently.
-      {{"--date", "67436-1-1"}, 1, "年份最大范围1900-2050"},
-      {{"--date", "1899-12-31"}, 1, "年份最大范围1900-2050"},
       {{"--date", "1990-65537-1"}, 1, "不存在这个日期"},
       {{"--date", "1990-0-1"}, 1, "不存在这个日期"},
       {{"--date", "1990-2-30"}, 1, "不存在这个日期"},
@@ -247,18 +276,8 @@ TEST(CastCommand, RefusesWhatThePanelRefusesWithItsMessages) {
       {{"--date", "1990-5-1", "--transit", "2020-4-31 0:0"}, 1, "不存在这个流年时间"},
       {{"--date", "1990-5-1", "--transit", "1980-1-1 0:0"}, 1, "流年时间应大于出生时间。"},
       {{"--date", "2050-12-31", "--time", "23:30"}, 1, "时间越界，年份在1900-2050之间"},
-      // The birth panel's own checks.
-      {{"--date", "1990-5-1", "--name", ""}, 1, "姓名不能为空"},
-      {{"--date", "1990-5-1", "--name", "a*b"}, 1, "姓名不能含有'*' 和 '|'"},
-      {{"--date", "1990-5-1", "--name", "一二三四五"}, 1, "姓名最长8个字节(4个汉字)"},
-      {{"--date", "1990-5-1", "--name", "张\xF0\x9F\x98\x80"}, 1, "姓名中的“\xF0\x9F\x98\x80”无法保存，请换一种写法"},
-      {{"--date", "1990-5-1", "--lon", "12"}, 1, "例如:东经117度48分,北纬25度42分,就按以下格式输入:"},
-      {{"--date", "1990-5-1", "--lon", ":30"}, 1, "经度在-180至180之间"},
-      {{"--date", "1990-5-1", "--lon", "120:-5"}, 1, "分数在0-59"},
-      {{"--date", "1990-5-1", "--lat", "91:00"}, 1, "纬度在-90至90之间"},
-      {{"--date", "1990-5-1", "--lon", "180:00"}, 1, "经度在-180至180之间，纬度在-90至90之间"},
-      // Wrong arguments.
       {{"--date", "1990/5/1"}, 2, "sidero-cli cast: --date needs Y-M-D"},
+      {{"--date", "19a5-5-1"}, 2, "sidero-cli cast: --date needs Y-M-D"},
       {{"--date", "1990-5-1", "--zone", "24"}, 2, "sidero-cli cast: --zone needs a zone index 0-23"},
       {{"--time", "8:00"}, 2, "sidero-cli cast: --date Y-M-D is required"},
       {{"--date", "1990-5-1", "--bogus"}, 2, "sidero-cli cast: unknown option --bogus"},
@@ -273,14 +292,14 @@ TEST(CastCommand, RefusesWhatThePanelRefusesWithItsMessages) {
     args.insert(args.end(), c.args.begin(), c.args.end());
     std::string label;
     for (const auto& a : c.args) label += a + " ";
-    const CliResult r = RunCli(args);
+    const CliResult r = RunInProcess(args);
     EXPECT_EQ(r.status, c.status) << label;
     EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.message) << label;
     EXPECT_EQ(r.out, "") << label;
   }
   // The edge values the panel accepts.
-  EXPECT_EQ(RunCli({"cast", "--date", "1990-5-1", "--lon", "179:59", "--lat", "-89:59"}).status, 0);
-  EXPECT_EQ(RunCli({"cast", "--date", "2000-2-29", "--name", "一二三四"}).status, 0);
+  EXPECT_EQ(RunInProcess({"cast", "--date", "1990-5-1", "--lon", "179:59", "--lat", "-89:59"}).status, 0);
+  EXPECT_EQ(RunInProcess({"cast", "--date", "2000-2-29", "--name", "一二三四"}).status, 0);
 }
 
 TEST(Cli, EverySubcommandAnswersHelpWithItsOwnUsage) {
@@ -296,6 +315,10 @@ TEST(Cli, EverySubcommandAnswersHelpWithItsOwnUsage) {
 }
 
 TEST(Cli, AnOutputThatCannotBeWrittenFailsTheRun) {
+  // /dev/full refuses every write; where it is not that device (a file left
+  // in its place, say) the shell would write into it instead.
+  struct stat device {};
+  if (::stat("/dev/full", &device) != 0 || !S_ISCHR(device.st_mode)) GTEST_SKIP() << "/dev/full is not a device here";
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"cast", "--date", "1990-5-1"}, {"calendar", "terms", "1984"}, {"--help"}}) {
     const CliResult r = RunCli(args, "", "/dev/full");

@@ -69,13 +69,12 @@ TEST(ForecastCommands, TheSecondPersonMayComeFromASavedCase) {
   TempFolder data;
   {
     CaseStore store(data.Path());
-    ASSERT_TRUE(store.AddCategory("朋友"));
+    ASSERT_TRUE(store.AddCategory(CaseStore::kNewestFile, "朋友"));
     CaseRecord record;
     record.year = 1987, record.month = 11, record.day = 2, record.hour = 21, record.minute = 10;
     record.longitude = static_cast<float>(121 + 28 / 60.0), record.latitude = static_cast<float>(31 + 14 / 60.0);
     record.zone = 8, record.city = -1;
-    int file = 0;
-    ASSERT_EQ(store.AddCase("朋友", "李四", record, file), CaseStore::AddResult::Added);
+    ASSERT_TRUE(store.AddCase(CaseStore::kNewestFile, "朋友", "李四", record).status);
   }
   const CliResult fromOptions = RunCli(Args({{"synastry"}, kBirth, kSecond}));
   const CliResult fromCase = RunCli(Args({{"synastry"}, kBirth, {"--with-case", data.Path(), "朋友", "李四"}}));

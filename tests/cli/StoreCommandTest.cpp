@@ -15,14 +15,13 @@ namespace {
 // A store with one category and two cases, one with a note.
 void MakeStore(const std::string& folder) {
   CaseStore store(folder);
-  ASSERT_TRUE(store.AddCategory("家人"));
+  ASSERT_TRUE(store.AddCategory(CaseStore::kNewestFile, "家人"));
   CaseRecord r;
   r.year = 1985, r.month = 6, r.day = 15, r.hour = 8, r.minute = 30, r.male = true;
   r.longitude = 116.4f, r.latitude = 39.9f, r.zone = 8, r.note = "备注:长子";
-  int file = 0;
-  ASSERT_EQ(store.AddCase("家人", "张三", r, file), CaseStore::AddResult::Added);
+  ASSERT_TRUE(store.AddCase(0, "家人", "张三", r).status);
   r.male = false, r.note = "备注:";
-  ASSERT_EQ(store.AddCase("家人", "李四", r, file), CaseStore::AddResult::Added);
+  ASSERT_TRUE(store.AddCase(0, "家人", "李四", r).status);
 }
 
 std::string Bytes(const std::string& folder) {

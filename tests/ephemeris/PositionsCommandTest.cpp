@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ephemeris/ApparentPositions.h"
-#include "tests/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -1,15 +1,22 @@
+// A change detector, not a test of correctness (ReferenceTableTest compares
+// with published places): every output of ApparentPositions for a spread of
+// clock readings, bit for bit. A change that is meant to leave the numbers
+// alone (renaming, speed work) must keep this table; one that means to change
+// them must say why and regenerate it. The values are those of x86-64 with
+// glibc's libm and strict IEEE arithmetic.
 #include <gtest/gtest.h>
 
 #include "ephemeris/ApparentPositions.h"
 
+#ifdef __FAST_MATH__
+#error "the snapshot holds bit-exact values, which -ffast-math does not keep: build without it"
+#endif
+
 namespace {
 
-// Every output of ApparentPositions for a spread of clock readings, bit for bit.
-// A change that is meant to leave the numbers alone (renaming, speed work) must
-// keep this table; one that means to change them must say why and regenerate
-// it. (Exact values for x86-64 with glibc's libm.) The Moon's values were made
-// again when its light-time place came to be interpolated from the two Moons
-// the Earth's velocity needs (less than 0.0001" from the series there).
+// The Moon's values were made again when its light-time place came to be
+// interpolated from the two Moons the Earth's velocity needs (less than
+// 0.0001" from the series there).
 struct Snapshot {
   ChinaClockReading chinaTime;
   // Sun, Moon, Mercury ... Pluto (longitude, latitude), then north and south node.

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "platform/Gbk.h"
-#include "tests/TempFolder.h"
+#include "tests/support/StatusPrinting.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -44,6 +47,19 @@ TEST_F(IniFileTest, WritesReplaceInPlaceAppendToSectionAndAddSectionsAtTheEnd) {
   EXPECT_EQ(dir.Read("t.ini"), "; settings\r\n[a]\r\nx=9\r\ny=2\r\nnew=4\r\n\r\n[b]\r\nz=3\r\nv=6\r\n[c]\r\nw=5\r\n");
   EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"a", "b", "c"}));
   EXPECT_EQ(ini.ReadSection("a"), (std::vector<std::string>{"x", "y", "new"}));
+}
+
+TEST_F(IniFileTest, SeveralValuesAreOneWriteAllOrNone) {
+  dir.Write("t.ini", "[a]\r\nx=1\r\n");
+  ASSERT_EQ(ini.WriteValues({{"a", "x", "2"}, {"b", "y", "3"}, {"a", "z", "4"}, {"b", "y", "5"}}), Status());
+  EXPECT_EQ(dir.Read("t.ini"), "[a]\r\nx=2\r\nz=4\r\n[b]\r\ny=5\r\n");  // a key twice: the later value
+
+  // One value that cannot be stored, whether by its name or its text: none is
+  // written.
+  const std::string before = dir.Read("t.ini");
+  EXPECT_EQ(ini.WriteValues({{"a", "x", "9"}, {"a", "k=v", "1"}}).Code(), StatusCode::Invalid);
+  EXPECT_EQ(ini.WriteValues({{"a", "x", "9"}, {"a", "y", "笑😀"}}).Code(), StatusCode::Invalid);
+  EXPECT_EQ(dir.Read("t.ini"), before);
 }
 
 TEST_F(IniFileTest, KeepsLineEndingsAndAFileWithoutFinalNewline) {
@@ -119,17 +135,18 @@ TEST_F(IniFileTest, Utf8FileWithByteOrderMarkIsReadAndKeptUtf8) {
 TEST_F(IniFileTest, RefusedWritesLeaveTheFileUnchanged) {
   const std::string original = "[a]\r\nx=1\r\n";
   dir.Write("t.ini", original);
-  EXPECT_FALSE(ini.WriteString("a", "y", "笑😀"));  // not encodable in GBK
-  EXPECT_FALSE(ini.LastError().empty());
-  EXPECT_FALSE(ini.WriteString("a", "y", "two\r\nlines"));
-  EXPECT_FALSE(ini.WriteString("a", "k=v", "1"));
-  EXPECT_FALSE(ini.WriteString("a]", "k", "1"));
-  EXPECT_FALSE(ini.WriteString("a", "", "1"));
+  const Status emoji = ini.WriteString("a", "y", "笑😀");  // not encodable in GBK
+  EXPECT_EQ(emoji.Code(), StatusCode::Invalid);
+  EXPECT_FALSE(emoji.Message().empty());
+  for (const auto& [section, key, value] : {std::tuple{"a", "y", "two\r\nlines"}, std::tuple{"a", "k=v", "1"},
+                                            std::tuple{"a]", "k", "1"}, std::tuple{"a", "", "1"}})
+    EXPECT_EQ(ini.WriteString(section, key, value).Code(), StatusCode::Invalid) << section << " " << key;
   EXPECT_EQ(dir.Read("t.ini"), original);
 
   IniFile nowhere(dir.File("no/such/folder/t.ini"));
-  EXPECT_FALSE(nowhere.WriteString("a", "x", "1"));
-  EXPECT_FALSE(nowhere.LastError().empty());
+  const Status failed = nowhere.WriteString("a", "x", "1");
+  EXPECT_EQ(failed.Code(), StatusCode::IoError);
+  EXPECT_FALSE(failed.Message().empty());
 }
 
 TEST_F(IniFileTest, FileThatIsNeitherGbkNorUtf8IsNotOverwritten) {
@@ -169,10 +186,10 @@ TEST_F(IniFileTest, AWriteNeverLeavesAFileThatCannotBeReadBack) {
     dir.Write("t.ini", c.file);
     const std::string before = dir.Read("t.ini"), k = ini.ReadString("a", "k", "(none)");
     ASSERT_NE(k, "(none)");
-    if (ini.WriteString("a", c.key, c.value)) {
+    if (const Status written = ini.WriteString("a", c.key, c.value)) {
       EXPECT_EQ(ini.ReadString("a", c.key, "(gone)"), c.value);
     } else {
-      EXPECT_FALSE(ini.LastError().empty());
+      EXPECT_FALSE(written.Message().empty());
       EXPECT_EQ(dir.Read("t.ini"), before);
     }
     EXPECT_EQ(ini.ReadString("a", "k", "(unreadable)"), k);

@@ -7,17 +7,19 @@
 
 #include "platform/Clock.h"
 #include "platform/FileIo.h"
-#include "tests/TempFolder.h"
+#include "tests/support/ScopedGlobals.h"
+#include "tests/support/TempFolder.h"
 
 TEST(ProgramFolder, DefaultsToTheExecutablesFolderAndCanBeRedirected) {
   const std::string exe = ProgramFolder::Path();
   ASSERT_FALSE(exe.empty());
   EXPECT_EQ(exe.back(), '/');
   EXPECT_EQ(ProgramFolder::DataPath(), exe + "skydat/");
-  ProgramFolder::SetForTesting("/tmp/somewhere");
-  EXPECT_EQ(ProgramFolder::Path(), "/tmp/somewhere/");
-  EXPECT_EQ(ProgramFolder::DataPath(), "/tmp/somewhere/skydat/");
-  ProgramFolder::SetForTesting("");
+  {
+    const ScopedProgramFolder elsewhere("/tmp/somewhere");
+    EXPECT_EQ(ProgramFolder::Path(), "/tmp/somewhere/");
+    EXPECT_EQ(ProgramFolder::DataPath(), "/tmp/somewhere/skydat/");
+  }
   EXPECT_EQ(ProgramFolder::Path(), exe);
 }
 

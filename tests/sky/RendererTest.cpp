@@ -10,6 +10,7 @@
 #include "sky/SkyList.h"
 #include "sky/SkyRenderer.h"
 #include "sky/SkyTime.h"
+#include "tests/support/RecordingCanvas.h"
 
 using namespace sky;
 

@@ -3,7 +3,7 @@
 
 #include "platform/Gbk.h"
 #include "sky/SkySettings.h"
-#include "tests/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 using namespace sky;
 

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "platform/qt/QtCanvas.h"
+#include "tests/support/RecordingCanvas.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -17,18 +17,10 @@
 #include "sky/SkyArguments.h"
 #include "skyview/SkyWidget.h"
 #include "skyview/SkyWindow.h"
-#include "tests/TempFolder.h"
+#include "tests/support/OffscreenApplication.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "test_skyview";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
 
 void Wait(int ms) {
   QEventLoop loop;
@@ -50,7 +42,7 @@ void Click(QWidget* w, QPoint at) {
 class SkyWindowTest : public testing::Test {
  protected:
   void SetUp() override {
-    App();
+    OffscreenApplication();
     std::filesystem::create_directories(folder_.Path() + "skydat");
     std::filesystem::copy_file(SIDERO_SOURCE_DIR "/resources/skydat/dili.ini", folder_.Path() + "skydat/dili.ini");
     ProgramFolder::SetForTesting(folder_.Path());

@@ -7,8 +7,10 @@
 
 #include "platform/FileIo.h"
 #include "store/StoreFiles.h"
-#include "tests/TempFolder.h"
 #include "tests/store/StoreFixtures.h"
+#include "tests/support/ScopedStoreFaults.h"
+#include "tests/support/StatusPrinting.h"
+#include "tests/support/TempFolder.h"
 
 using namespace fixtures;
 
@@ -18,24 +20,27 @@ class CaseStoreTest : public ::testing::Test {
  protected:
   TempFolder dir;
 
-  std::vector<std::string> Categories(CaseStore& db) {
-    std::vector<std::string> names;
-    db.ListCategories(names);
-    return names;
+  static constexpr int kNewest = CaseStore::kNewestFile;
+
+  std::vector<std::string> Categories(const CaseStore& db, int file = kNewest) {
+    const Result<std::vector<std::string>> names = db.ListCategories(file);
+    return names ? *names : std::vector<std::string>{"(unreadable)"};
   }
-  // Category texts as the case tree reads them: "name:a*b*".
-  std::vector<std::string> Tree(CaseStore& db) {
-    std::vector<std::string> categories, texts;
-    if (!db.ListCases(categories, texts)) return {"(none)"};
+  // The categories of a file with their cases: "name:a*b*".
+  std::vector<std::string> Tree(const CaseStore& db, int file = kNewest) {
+    const Result<std::vector<CaseCategory>> groups = db.ListCaseCategories(file);
+    if (!groups) return {"(none)"};
     std::vector<std::string> out;
-    for (std::size_t i = 0; i < categories.size(); ++i)
-      out.push_back(categories[i] + ":" + (i < texts.size() ? texts[i] : "(no text)"));
+    for (const CaseCategory& g : *groups) {
+      std::string text = g.name + ":";
+      for (const std::string& name : g.caseNames) text += name + "*";
+      out.push_back(text);
+    }
     return out;
   }
-  CaseStore::AddResult Add(CaseStore& db, const std::string& category, const std::string& name) {
+  CaseStore::AddOutcome Add(CaseStore& db, const std::string& category, const std::string& name, int file = kNewest) {
     CaseRecord r;
-    int file = -99;
-    return db.AddCase(category, name, r, file);
+    return db.AddCase(file, category, name, r);
   }
 };
 
@@ -45,18 +50,14 @@ TEST_F(CaseStoreTest, AFreshStoreIsAnIndexAndOneEmptyDataFile) {
   CaseStore db(dir.Path());
   EXPECT_EQ(dir.Read("ming.ind"), std::string("vd0\0\0ming0.dat\0\0\0\0", 18));
   EXPECT_EQ(dir.Read("ming0.dat"), "\xFF\xFF" + std::string(390, '\0') + "\xFF\xFF");
-  std::vector<std::string> files;
-  ASSERT_TRUE(db.ListFiles(files));
-  EXPECT_EQ(files, std::vector<std::string>{"ming0.dat"});
-  std::vector<std::string> categories = {"kept"};
-  EXPECT_FALSE(db.ListCategories(categories));
-  EXPECT_EQ(categories, std::vector<std::string>{"kept"});  // left as it was
+  EXPECT_EQ(*db.ListFiles(), std::vector<std::string>{"ming0.dat"});
+  EXPECT_EQ(Categories(db), std::vector<std::string>{});
 }
 
 TEST_F(CaseStoreTest, StoresEveryFieldOfACaseAtItsOffset) {
   CaseStore db(dir.Path());
-  ASSERT_TRUE(db.AddCategory("朋友"));
-  EXPECT_EQ(Add(db, "朋友", "first"), CaseStore::AddResult::Added);
+  ASSERT_EQ(db.AddCategory(kNewest, "朋友"), Status());
+  EXPECT_EQ(Add(db, "朋友", "first").status, Status());
 
   CaseRecord r;
   r.category = "ignored";  // the store writes category and name itself
@@ -67,8 +68,10 @@ TEST_F(CaseStoreTest, StoresEveryFieldOfACaseAtItsOffset) {
   r.note = "备注:\r\n第二行";
   r.bloodType = 2;
   r.zone = 20;
-  int file = -99;
-  ASSERT_EQ(db.AddCase("朋友", "张三", r, file), CaseStore::AddResult::Added);
+  const CaseStore::AddOutcome added = db.AddCase(kNewest, "朋友", "张三", r);
+  ASSERT_EQ(added.status, Status());
+  EXPECT_EQ(added.file, 0);
+  EXPECT_FALSE(added.handedOn || added.newFile);
   EXPECT_EQ(r.category, "朋友");
 
   std::string expected(1140, '\0');
@@ -90,8 +93,9 @@ TEST_F(CaseStoreTest, StoresEveryFieldOfACaseAtItsOffset) {
   EXPECT_EQ(file0.substr(392, 2), I16(1));
   EXPECT_EQ(file0.substr(394 + 1140, 1140), expected);
 
-  CaseRecord back;
-  ASSERT_TRUE(db.ReadCase("朋友", "张三", back));
+  const Result<CaseRecord> read = db.ReadCase(kNewest, "朋友", "张三");
+  ASSERT_TRUE(read) << read.Message();
+  const CaseRecord& back = *read;
   EXPECT_EQ(back.name, "张三");
   EXPECT_EQ(back.year, 1980);
   EXPECT_EQ(back.minute, 45);
@@ -102,7 +106,7 @@ TEST_F(CaseStoreTest, StoresEveryFieldOfACaseAtItsOffset) {
   EXPECT_EQ(back.note, r.note);
   EXPECT_EQ(back.bloodType, 2);
   EXPECT_EQ(back.zone, 20);
-  EXPECT_FALSE(db.ReadCase("朋友", "李四", back));
+  EXPECT_EQ(db.ReadCase(kNewest, "朋友", "李四").GetStatus(), Status(StatusCode::NotFound, "找不到原有的数据"));
 }
 
 TEST_F(CaseStoreTest, ListsCasesUnderTheirCategoriesInFileOrder) {
@@ -114,14 +118,15 @@ TEST_F(CaseStoreTest, ListsCasesUnderTheirCategoriesInFileOrder) {
   dir.Write("ming.ind", Index({"ming0.dat"}));
   CaseStore db(dir.Path());
   EXPECT_EQ(Tree(db), (std::vector<std::string>{"家人:妈妈*爸爸*", "Work:Tom*tom*", "空:"}));
-  EXPECT_EQ(db.FindCase("Work", "tom"), 3);
-  EXPECT_EQ(db.FindCase("work", "tom"), -1);
-  EXPECT_EQ(db.FindCategory("空"), 2);
-  EXPECT_EQ(db.FindCategory("work"), -1);
-
-  std::vector<CaseCategory> groups;
-  ASSERT_TRUE(db.ListCaseCategories(groups));
-  EXPECT_EQ(groups[0].caseNames, (std::vector<std::string>{"妈妈", "爸爸"}));
+  EXPECT_TRUE(db.CaseExists(kNewest, "Work", "tom"));
+  EXPECT_FALSE(db.CaseExists(kNewest, "work", "tom"));
+  EXPECT_EQ(Categories(db), (std::vector<std::string>{"家人", "Work", "空"}));
+  // Every case of the file, in file order, strays included.
+  const Result<std::vector<CaseRecord>> all = db.ReadCases(kNewest);
+  ASSERT_TRUE(all);
+  ASSERT_EQ(all->size(), 5u);
+  EXPECT_EQ((*all)[2].category, "gone");
+  EXPECT_EQ((*all)[3].name, "tom");
 }
 
 TEST_F(CaseStoreTest, ADuplicateCaseIsRefusedAndChangesNothing) {
@@ -129,17 +134,19 @@ TEST_F(CaseStoreTest, ADuplicateCaseIsRefusedAndChangesNothing) {
   dir.Write("ming.ind", Index({"ming0.dat"}));
   CaseStore db(dir.Path());
   auto before = Snapshot(dir);
-  EXPECT_EQ(Add(db, "a", "x"), CaseStore::AddResult::Duplicate);
-  EXPECT_EQ(db.LastError(), "记录重复了");
+  const CaseStore::AddOutcome duplicate = Add(db, "a", "x");
+  EXPECT_EQ(duplicate.status, Status(StatusCode::NameTaken, "记录重复了"));
+  EXPECT_EQ(duplicate.file, 0);
+  EXPECT_FALSE(duplicate.handedOn);
   EXPECT_TRUE(Snapshot(dir) == before);
-  EXPECT_EQ(Add(db, "a", "X"), CaseStore::AddResult::Added);
+  EXPECT_EQ(Add(db, "a", "X").status, Status());
 }
 
 TEST_F(CaseStoreTest, TheThreeHundredthCaseFillsTheFile) {
   dir.Write("ming0.dat", DataFile({"a"}, Cases("a", 299)));
   dir.Write("ming.ind", Index({"ming0.dat"}));
   CaseStore db(dir.Path());
-  ASSERT_EQ(Add(db, "a", "last"), CaseStore::AddResult::Added);
+  ASSERT_EQ(Add(db, "a", "last").status, Status());
   std::string bytes = dir.Read("ming0.dat");
   EXPECT_EQ(bytes.substr(392, 2), I16(299));
   EXPECT_TRUE(bytes.substr(341254) == Record({"a", "last"}));
@@ -150,15 +157,14 @@ TEST_F(CaseStoreTest, AFullFileHandsNewCasesToANewFileWithItsCategories) {
   dir.Write("ming0.dat", DataFile({"a", "b"}, Cases("a", 300)));
   dir.Write("ming.ind", Index({"ming0.dat"}));
   CaseStore db(dir.Path());
-  CaseRecord r;
-  int file = 5;
-  EXPECT_EQ(db.AddCase("b", "new", r, file), CaseStore::AddResult::AddedToNewFile);
-  EXPECT_EQ(file, -1);
-  EXPECT_EQ(db.LastError(), "当前文件记录已满,已建立新的记录文件");
+  const CaseStore::AddOutcome added = Add(db, "b", "new");
+  EXPECT_EQ(added.status, Status());  // a success carries no notice
+  EXPECT_EQ(added.file, 1);
+  EXPECT_TRUE(added.handedOn && added.newFile);
   EXPECT_EQ(dir.Read("ming1.dat"), DataFile({"a", "b"}, {{"b", "new"}}));
   EXPECT_EQ(dir.Read("ming.ind"), Index({"ming0.dat", "ming1.dat"}));
-  EXPECT_EQ(Tree(db), (std::vector<std::string>{"a:", "b:new*"}));  // now on the new file
-  EXPECT_EQ(db.DataPath(), dir.File("ming1.dat"));
+  EXPECT_EQ(Tree(db, 1), (std::vector<std::string>{"a:", "b:new*"}));
+  EXPECT_EQ(Tree(db), Tree(db, 1));  // the new file is the newest
 }
 
 TEST_F(CaseStoreTest, AFullFileHandsNewCasesToAnOlderFileWithRoom) {
@@ -166,11 +172,14 @@ TEST_F(CaseStoreTest, AFullFileHandsNewCasesToAnOlderFileWithRoom) {
   dir.Write("ming1.dat", DataFile({"a"}, Cases("a", 300)));
   dir.Write("ming.ind", Index({"ming0.dat", "ming1.dat"}));
   CaseStore db(dir.Path());
-  CaseRecord r;
-  int file = -99;
-  // The category is added to the file that takes the case.
-  EXPECT_EQ(db.AddCase("a", "new", r, file), CaseStore::AddResult::AddedToOtherFile);
-  EXPECT_EQ(file, 0);
+  // The category is added to the file that takes the case; no file is made,
+  // and the success says nothing else.
+  const CaseStore::AddOutcome added = Add(db, "a", "new");
+  EXPECT_EQ(added.status, Status());
+  EXPECT_EQ(added.file, 0);
+  EXPECT_TRUE(added.handedOn);
+  EXPECT_FALSE(added.newFile);
+  EXPECT_EQ(Snapshot(dir).size(), 3u);
   EXPECT_EQ(dir.Read("ming0.dat"), DataFile({"other", "a"}, [] {
               auto cases = Cases("other", 10);
               cases.push_back({"a", "new"});
@@ -178,10 +187,11 @@ TEST_F(CaseStoreTest, AFullFileHandsNewCasesToAnOlderFileWithRoom) {
             }()));
   EXPECT_EQ(dir.Read("ming.ind"), Index({"ming0.dat", "ming1.dat"}));
 
-  // A duplicate there is reported from there, and the store stays on it.
-  ASSERT_TRUE(db.Select(1));
-  EXPECT_EQ(Add(db, "other", "c3"), CaseStore::AddResult::Duplicate);
-  EXPECT_EQ(db.DataPath(), dir.File("ming0.dat"));
+  // A duplicate there is reported from there.
+  const CaseStore::AddOutcome duplicate = Add(db, "other", "c3", 1);
+  EXPECT_EQ(duplicate.status.Code(), StatusCode::NameTaken);
+  EXPECT_EQ(duplicate.file, 0);
+  EXPECT_TRUE(duplicate.handedOn);
 }
 
 TEST_F(CaseStoreTest, AFullFileRefusesWhenTheTakingFileHasNoRoomForTheCategory) {
@@ -191,24 +201,23 @@ TEST_F(CaseStoreTest, AFullFileRefusesWhenTheTakingFileHasNoRoomForTheCategory) 
   dir.Write("ming1.dat", DataFile(thirty, {}));
   dir.Write("ming.ind", Index({"ming0.dat", "ming1.dat"}));
   CaseStore db(dir.Path());
-  ASSERT_TRUE(db.Select(0));
   auto before = Snapshot(dir);
-  EXPECT_EQ(Add(db, "a", "new"), CaseStore::AddResult::CategoryRefused);
-  EXPECT_EQ(db.LastError(), "类别数最大不超过30种");
+  const CaseStore::AddOutcome refused = Add(db, "a", "new", 0);
+  EXPECT_EQ(refused.status, Status(StatusCode::TableFull, "类别数最大不超过30种"));
+  EXPECT_EQ(refused.file, 1);
   EXPECT_TRUE(Snapshot(dir) == before);
-  EXPECT_EQ(db.DataPath(), dir.File("ming1.dat"));
   // A category the taking file has already is no obstacle.
-  ASSERT_TRUE(db.Select(0));
-  EXPECT_EQ(Add(db, "k7", "new"), CaseStore::AddResult::AddedToOtherFile);
+  const CaseStore::AddOutcome added = Add(db, "k7", "new", 0);
+  EXPECT_EQ(added.status, Status());
+  EXPECT_EQ(added.file, 1);
+  EXPECT_TRUE(added.handedOn);
 }
 
 TEST_F(CaseStoreTest, CategoryTableLimitsAndNames) {
   CaseStore db(dir.Path());
-  for (int j = 0; j < 30; ++j) ASSERT_TRUE(db.AddCategory("k" + std::to_string(j))) << j;
-  EXPECT_FALSE(db.AddCategory("k30"));
-  EXPECT_EQ(db.LastError(), "类别数最大不超过30种");
-  EXPECT_FALSE(db.AddCategory("k3"));
-  EXPECT_EQ(db.LastError(), "已有这个类别,请另起一个分类名.");
+  for (int j = 0; j < 30; ++j) ASSERT_EQ(db.AddCategory(kNewest, "k" + std::to_string(j)), Status()) << j;
+  EXPECT_EQ(db.AddCategory(kNewest, "k30"), Status(StatusCode::TableFull, "类别数最大不超过30种"));
+  EXPECT_EQ(db.AddCategory(kNewest, "k3"), Status(StatusCode::NameTaken, "已有这个类别,请另起一个分类名."));
   EXPECT_EQ(Categories(db).size(), 30u);
   EXPECT_EQ(dir.Read("ming0.dat").substr(0, 2), I16(29));
 }
@@ -217,14 +226,13 @@ TEST_F(CaseStoreTest, RenamingACategoryRenamesItsCases) {
   dir.Write("ming0.dat", DataFile({"a", "b"}, {{"a", "x"}, {"b", "y"}, {"a", "z"}}));
   dir.Write("ming.ind", Index({"ming0.dat"}));
   CaseStore db(dir.Path());
-  ASSERT_TRUE(db.RenameCategory("a", "新名"));
+  ASSERT_EQ(db.RenameCategory(kNewest, "a", "新名"), Status());
   EXPECT_EQ(Tree(db), (std::vector<std::string>{"新名:x*z*", "b:y*"}));
-  EXPECT_TRUE(db.CaseExists("新名", "z"));
+  EXPECT_TRUE(db.CaseExists(kNewest, "新名", "z"));
 
-  EXPECT_FALSE(db.RenameCategory("b", "新名"));
-  EXPECT_EQ(db.LastError(), "已有这个分类名,请另起一个名");
-  EXPECT_FALSE(db.RenameCategory("nothing", "c"));
-  EXPECT_EQ(db.LastError(), "");  // a silent refusal
+  EXPECT_EQ(db.RenameCategory(kNewest, "b", "新名"), Status(StatusCode::NameTaken, "已有这个分类名,请另起一个名"));
+  // Not found is a reason with its words, never an empty message.
+  EXPECT_EQ(db.RenameCategory(kNewest, "nothing", "c"), Status(StatusCode::NotFound, "找不到原有的类别"));
   EXPECT_FALSE(FileIo::Exists(dir.File("Temp.dat")));
 }
 
@@ -232,12 +240,12 @@ TEST_F(CaseStoreTest, DeletingACategoryDeletesItsCasesAndKeepsTheOrder) {
   dir.Write("ming0.dat", DataFile({"a", "b", "c"}, {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"b", "4"}, {"a", "5"}}));
   dir.Write("ming.ind", Index({"ming0.dat"}));
   CaseStore db(dir.Path());
-  EXPECT_FALSE(db.DeleteCategory("B"));
-  ASSERT_TRUE(db.DeleteCategory("b"));
+  EXPECT_EQ(db.DeleteCategory(kNewest, "B").Code(), StatusCode::NotFound);
+  ASSERT_EQ(db.DeleteCategory(kNewest, "b"), Status());
   EXPECT_EQ(dir.Read("ming0.dat"), DataFile({"a", "c"}, {{"a", "1"}, {"c", "3"}, {"a", "5"}}));
   EXPECT_FALSE(FileIo::Exists(dir.File("Temp.dat")));
-  ASSERT_TRUE(db.DeleteCategory("a"));
-  ASSERT_TRUE(db.DeleteCategory("c"));
+  ASSERT_EQ(db.DeleteCategory(kNewest, "a"), Status());
+  ASSERT_EQ(db.DeleteCategory(kNewest, "c"), Status());
   EXPECT_EQ(dir.Read("ming0.dat"), DataFile({}, {}));
 }
 
@@ -245,23 +253,20 @@ TEST_F(CaseStoreTest, DeletingCasesMovesTheLaterOnesDownAndKeepsTheLength) {
   dir.Write("ming0.dat", DataFile({"a"}, {{"a", "1"}, {"a", "2"}, {"a", "3"}}));
   dir.Write("ming.ind", Index({"ming0.dat"}));
   CaseStore db(dir.Path());
-  EXPECT_FALSE(db.DeleteCase("a", "9"));
-  ASSERT_TRUE(db.DeleteCase("a", "1"));
+  EXPECT_EQ(db.DeleteCase(kNewest, "a", "9"), Status(StatusCode::NotFound, "找不到原有的数据"));
+  ASSERT_EQ(db.DeleteCase(kNewest, "a", "1"), Status());
   std::string bytes = dir.Read("ming0.dat");
   EXPECT_EQ(bytes.size(), 394u + 3 * 1140);
   EXPECT_EQ(bytes.substr(392, 2), I16(1));
   EXPECT_EQ(Tree(db), std::vector<std::string>{"a:2*3*"});
 
-  // The last case gone: no count, no name texts, the length still the same.
-  ASSERT_TRUE(db.DeleteCase("a", "3"));
-  ASSERT_TRUE(db.DeleteCase("a", "2"));
+  // The last case gone: no count, the length still the same.
+  ASSERT_EQ(db.DeleteCase(kNewest, "a", "3"), Status());
+  ASSERT_EQ(db.DeleteCase(kNewest, "a", "2"), Status());
   bytes = dir.Read("ming0.dat");
   EXPECT_EQ(bytes.size(), 394u + 3 * 1140);
   EXPECT_EQ(bytes.substr(392, 2), I16(-1));
-  std::vector<std::string> categories, texts = {"stale"};
-  ASSERT_TRUE(db.ListCases(categories, texts));
-  EXPECT_EQ(categories, std::vector<std::string>{"a"});
-  EXPECT_TRUE(texts.empty());
+  EXPECT_EQ(Tree(db), std::vector<std::string>{"a:"});
 }
 
 TEST_F(CaseStoreTest, RenamingAndMovingCases) {
@@ -271,53 +276,45 @@ TEST_F(CaseStoreTest, RenamingAndMovingCases) {
   dir.Write("ming.ind", Index({"ming0.dat"}));
   CaseStore db(dir.Path());
 
-  EXPECT_FALSE(db.RenameCase("a", "longname", "y"));
-  EXPECT_EQ(db.LastError(), "已有这个姓名,请另起一个名字");
-  EXPECT_FALSE(db.RenameCase("a", "nobody", "z"));
-  EXPECT_EQ(db.LastError(), "找不到原有的数据");
-  ASSERT_TRUE(db.RenameCase("a", "longname", "张三"));
+  EXPECT_EQ(db.RenameCase(kNewest, "a", "longname", "y"), Status(StatusCode::NameTaken, "已有这个姓名,请另起一个名字"));
+  EXPECT_EQ(db.RenameCase(kNewest, "a", "nobody", "z"), Status(StatusCode::NotFound, "找不到原有的数据"));
+  ASSERT_EQ(db.RenameCase(kNewest, "a", "longname", "张三"), Status());
   EXPECT_EQ(dir.Read("ming0.dat").substr(394 + 13, 9), G("张三") + std::string("\0ame\0", 5));
 
-  EXPECT_FALSE(db.MoveCase("a", "y", "b"));
-  EXPECT_EQ(db.LastError(), "记录重复了");
-  EXPECT_FALSE(db.MoveCase("a", "nobody", "b"));
-  ASSERT_TRUE(db.MoveCase("a", "张三", "b"));
-  EXPECT_EQ(db.FindCase("b", "张三"), 0);  // keeps its place in the file
+  EXPECT_EQ(db.MoveCase(kNewest, "a", "y", "b"), Status(StatusCode::NameTaken, "记录重复了"));
+  EXPECT_EQ(db.MoveCase(kNewest, "a", "nobody", "b").Code(), StatusCode::NotFound);
+  ASSERT_EQ(db.MoveCase(kNewest, "a", "张三", "b"), Status());
+  EXPECT_EQ((*db.ReadCases(kNewest))[0].category, "b");  // keeps its place in the file
   EXPECT_EQ(Tree(db), (std::vector<std::string>{"a:y*", "b:张三*y*"}));
 }
 
-TEST_F(CaseStoreTest, SelectChoosesAmongTheIndexedFiles) {
+TEST_F(CaseStoreTest, AFileIsNamedByItsPlaceInTheIndex) {
   dir.Write("ming0.dat", DataFile({"zero"}, {}));
   dir.Write("ming1.dat", DataFile({"one"}, {}));
   dir.Write("ming2.dat", DataFile({"two"}, {}));
   dir.Write("ming.ind", Index({"ming0.dat", "ming1.dat", "ming2.dat"}));
   CaseStore db(dir.Path());
-  std::vector<std::string> files;
-  ASSERT_TRUE(db.ListFiles(files));
-  EXPECT_EQ(files, (std::vector<std::string>{"ming0.dat", "ming1.dat", "ming2.dat"}));
+  EXPECT_EQ(*db.ListFiles(), (std::vector<std::string>{"ming0.dat", "ming1.dat", "ming2.dat"}));
   struct Case {
     int file;
     const char* category;
   };
-  for (Case c : {Case{-1, "two"}, Case{0, "zero"}, Case{1, "one"}, Case{2, "two"}, Case{3, "two"}, Case{99, "two"}}) {
-    ASSERT_TRUE(db.Select(c.file));
-    EXPECT_EQ(Categories(db), std::vector<std::string>{c.category}) << c.file;
-  }
+  for (Case c : {Case{-1, "two"}, Case{0, "zero"}, Case{1, "one"}, Case{2, "two"}, Case{3, "two"}, Case{99, "two"}})
+    EXPECT_EQ(Categories(db, c.file), std::vector<std::string>{c.category}) << c.file;
 }
 
 TEST_F(CaseStoreTest, AMissingIndexStartsAFreshStoreButKeepsDataFilesThatAreThere) {
   {
     CaseStore db(dir.Path());
-    ASSERT_TRUE(db.AddCategory("a"));
-    ASSERT_EQ(Add(db, "a", "kept"), CaseStore::AddResult::Added);
+    ASSERT_EQ(db.AddCategory(kNewest, "a"), Status());
+    ASSERT_EQ(Add(db, "a", "kept").status, Status());
   }
   dir.Write("ming1.dat", DataFile({"b"}, {{"b", "too"}}));
   std::filesystem::remove(dir.File("ming.ind"));
   CaseStore db(dir.Path());
   EXPECT_EQ(dir.Read("ming.ind"), Index({"ming0.dat", "ming1.dat"}));
-  EXPECT_TRUE(db.CaseExists("b", "too"));
-  ASSERT_TRUE(db.Select(0));
-  EXPECT_TRUE(db.CaseExists("a", "kept"));
+  EXPECT_TRUE(db.CaseExists(kNewest, "b", "too"));
+  EXPECT_TRUE(db.CaseExists(0, "a", "kept"));
 }
 
 TEST_F(CaseStoreTest, ClearAllDeletesTheIndexedFilesOnly) {
@@ -326,16 +323,19 @@ TEST_F(CaseStoreTest, ClearAllDeletesTheIndexedFilesOnly) {
   dir.Write("ming.ind", Index({"ming0.dat", "ming1.dat"}));
   dir.Write("zxinit.ini", "[x]\r\n");
   CaseStore db(dir.Path());
-  ASSERT_TRUE(db.ClearAll());
+  const Result<std::string> cleared = db.ClearAll();
+  ASSERT_TRUE(cleared) << cleared.Message();
+  EXPECT_EQ(*cleared, "");  // deleted, so no backup folder
   EXPECT_EQ(Snapshot(dir).size(), 1u);
   EXPECT_TRUE(FileIo::Exists(dir.File("zxinit.ini")));
-  ASSERT_TRUE(db.Select(-1));  // a fresh store again
+  EXPECT_EQ(Categories(db).front(), "(unreadable)");                  // no store until it is opened again
+  EXPECT_EQ(*db.ListFiles(), std::vector<std::string>{"ming0.dat"});  // as the next start does
   EXPECT_EQ(dir.Read("ming.ind"), Index({"ming0.dat"}));
 }
 
 TEST_F(CaseStoreTest, TextsThatDoNotFitTheirSlotsAreRefused) {
   CaseStore db(dir.Path());
-  ASSERT_TRUE(db.AddCategory("六个汉字类别"));  // 12 bytes fit
+  ASSERT_EQ(db.AddCategory(kNewest, "六个汉字类别"), Status());  // 12 bytes fit
   auto before = Snapshot(dir);
   struct Case {
     const char* category;
@@ -351,75 +351,59 @@ TEST_F(CaseStoreTest, TextsThatDoNotFitTheirSlotsAreRefused) {
        }) {
     CaseRecord r;
     r.note = c.note ? c.note : std::string(1001, 'n');
-    int file = -99;
-    EXPECT_EQ(db.AddCase(c.category, c.name, r, file), CaseStore::AddResult::Failed) << c.message;
-    EXPECT_EQ(db.LastError(), c.message);
+    EXPECT_EQ(db.AddCase(kNewest, c.category, c.name, r).status, Status(StatusCode::Invalid, c.message));
   }
-  EXPECT_FALSE(db.AddCategory("七个汉字的类别"));
-  EXPECT_FALSE(db.RenameCategory("六个汉字类别", "七个汉字的类别"));
-  EXPECT_EQ(db.LastError(), "类别名最长不超过12个字节");
+  const Status tooLong(StatusCode::Invalid, "类别名最长不超过12个字节");
+  EXPECT_EQ(db.AddCategory(kNewest, "七个汉字的类别"), tooLong);
+  EXPECT_EQ(db.RenameCategory(kNewest, "六个汉字类别", "七个汉字的类别"), tooLong);
   EXPECT_TRUE(Snapshot(dir) == before);
 
   CaseRecord r;
   r.note = std::string(1000, 'n');
-  int file = -99;
-  EXPECT_EQ(db.AddCase("六个汉字类别", "一二三四五六七八九十一二三", r, file), CaseStore::AddResult::Added);
+  EXPECT_EQ(db.AddCase(kNewest, "六个汉字类别", "一二三四五六七八九十一二三", r).status, Status());
 }
 
 TEST_F(CaseStoreTest, ReadOnlyAccessNeverWrites) {
   {
     CaseStore db(dir.Path(), CaseStore::Access::ReadOnly);
     EXPECT_TRUE(Snapshot(dir).empty());
-    std::vector<std::string> files;
-    EXPECT_FALSE(db.ListFiles(files));
+    EXPECT_EQ(db.ListFiles().Code(), StatusCode::NotFound);
+    EXPECT_EQ(db.ListCategories(kNewest).Code(), StatusCode::NotFound);
+    EXPECT_TRUE(Snapshot(dir).empty());
   }
   dir.Write("ming0.dat", DataFile({"a"}, {{"a", "x"}}));
   dir.Write("ming.ind", Index({"ming0.dat"}));
   auto before = Snapshot(dir);
   CaseStore db(dir.Path(), CaseStore::Access::ReadOnly);
-  EXPECT_TRUE(db.CaseExists("a", "x"));
-  EXPECT_EQ(Add(db, "a", "y"), CaseStore::AddResult::Failed);
-  EXPECT_FALSE(db.DeleteCategory("a"));
-  EXPECT_FALSE(db.ClearAll());
+  EXPECT_TRUE(db.CaseExists(kNewest, "a", "x"));
+  EXPECT_EQ(Add(db, "a", "y").status.Code(), StatusCode::Unsupported);
+  EXPECT_EQ(db.DeleteCategory(kNewest, "a").Code(), StatusCode::Unsupported);
+  EXPECT_EQ(db.ClearAll().Code(), StatusCode::Unsupported);
   EXPECT_TRUE(Snapshot(dir) == before);
 }
 
-TEST_F(CaseStoreTest, EveryOperationStartsWithoutTheMessageOfAnEarlierOne) {
-  dir.Write("ming0.dat", DataFile({"a", "b"}, {{"a", "x"}}));
+TEST_F(CaseStoreTest, AFileWithoutCategoriesIsToldApartFromOneThatCannotBeRead) {
+  dir.Write("ming0.dat", DataFile({}, {}));
   dir.Write("ming.ind", Index({"ming0.dat"}));
   CaseStore db(dir.Path());
-  std::vector<std::string> names;
-  CaseRecord r;
-  const std::vector<std::pair<const char*, std::function<void()>>> operations = {
-      {"AddCategory", [&] { EXPECT_TRUE(db.AddCategory("c")); }},
-      {"FindCase", [&] { EXPECT_EQ(db.FindCase("a", "x"), 0); }},
-      {"ReadCase", [&] { EXPECT_TRUE(db.ReadCase("a", "x", r)); }},
-      {"ListFiles", [&] { EXPECT_TRUE(db.ListFiles(names)); }},
-      {"RenameCase", [&] { EXPECT_TRUE(db.RenameCase("a", "x", "y")); }},
-      {"Select", [&] { EXPECT_TRUE(db.Select(0)); }},
-      {"DeleteCategory", [&] { EXPECT_TRUE(db.DeleteCategory("c")); }},
-  };
-  for (const auto& [what, run] : operations) {
-    SCOPED_TRACE(what);
-    ASSERT_EQ(Add(db, "a", db.CaseExists("a", "x") ? "x" : "y"), CaseStore::AddResult::Duplicate);
-    ASSERT_EQ(db.LastError(), "记录重复了");
-    run();
-    EXPECT_EQ(db.LastError(), "");
-  }
-
-  // A file without categories is told apart from one that cannot be read.
-  ASSERT_FALSE(db.AddCategory("a"));
-  dir.Write("ming0.dat", DataFile({}, {}));
-  EXPECT_FALSE(db.ListCategories(names));
-  EXPECT_EQ(db.LastError(), "");
+  EXPECT_EQ(db.ListCategories(kNewest).Value(), std::vector<std::string>{});
   dir.Write("ming0.dat", "x");
-  EXPECT_FALSE(db.ListCategories(names));
-  EXPECT_NE(db.LastError(), "");
+  const Result<std::vector<std::string>> damaged = db.ListCategories(kNewest);
+  EXPECT_EQ(damaged.Code(), StatusCode::Damaged);
+  EXPECT_NE(damaged.Message().find("已损坏"), std::string::npos) << damaged.Message();
+  // A listed file that is gone is a damaged store, not a case that is not
+  // there: the window must not take the case for deleted.
+  std::filesystem::remove(dir.File("ming0.dat"));
+  EXPECT_EQ(db.DeleteCase(kNewest, "a", "x").Code(), StatusCode::Damaged);
+}
 
-  // A failed write reports its own reason, not the notice of a full file.
+TEST_F(CaseStoreTest, AFailedWriteReportsItsOwnReason) {
+  // Into a full file: the write's failure, not a notice about the full file.
   dir.Write("ming0.dat", DataFile({"a"}, Cases("a", 300)));
-  StoreFaults::FailAfterSteps(0);
-  EXPECT_EQ(Add(db, "a", "new"), CaseStore::AddResult::Failed);
-  StoreFaults::FailAfterSteps(-1);
-  EXPECT_NE(db.LastError().find("无法"), std::string::npos) << db.LastError();
+  dir.Write("ming.ind", Index({"ming0.dat"}));
+  CaseStore db(dir.Path());
+  const ScopedStoreFaults faults(0);
+  const CaseStore::AddOutcome added = Add(db, "a", "new");
+  EXPECT_EQ(added.status.Code(), StatusCode::IoError);
+  EXPECT_NE(added.status.Message().find("无法"), std::string::npos) << added.status.Message();
 }

@@ -9,48 +9,36 @@
 #include "platform/FileIo.h"
 #include "store/CaseStore.h"
 #include "store/StoreFiles.h"
-#include "tests/TempFolder.h"
 #include "tests/store/StoreFixtures.h"
+#include "tests/support/ScopedStoreFaults.h"
+#include "tests/support/StatusPrinting.h"
+#include "tests/support/TempFolder.h"
 
 using namespace fixtures;
 
 namespace {
 
-// Runs every operation of the store; each must refuse.
-void TryEverything(CaseStore& db) {
-  std::vector<std::string> a, b;
-  std::vector<CaseCategory> groups;
-  std::vector<CaseRecord> records;
+constexpr int kNewest = CaseStore::kNewestFile;
+
+// Runs every operation of the store on file `file`; each must refuse, and
+// the reasons are given back.
+std::vector<Status> TryEverything(CaseStore& db, int file) {
   CaseRecord r;
-  int file = -99;
-  db.Select(-1);
-  db.Select(1);
-  db.ListFiles(a);
-  EXPECT_FALSE(db.ListCategories(a));
-  EXPECT_FALSE(db.ListCases(a, b));
-  EXPECT_FALSE(db.ListCaseCategories(groups));
-  EXPECT_EQ(db.FindCase("a", "c0"), -1);
-  EXPECT_FALSE(db.ReadCase("a", "c0", r));
-  EXPECT_FALSE(db.ReadCases(records));
-  EXPECT_EQ(db.AddCase("a", "new", r, file), CaseStore::AddResult::Failed);
-  EXPECT_FALSE(db.DeleteCase("a", "c0"));
-  EXPECT_FALSE(db.RenameCase("a", "c0", "d"));
-  EXPECT_FALSE(db.MoveCase("a", "c0", "b"));
-  EXPECT_EQ(db.FindCategory("a"), -1);
-  EXPECT_FALSE(db.AddCategory("new"));
-  EXPECT_FALSE(db.RenameCategory("a", "new"));
-  EXPECT_FALSE(db.DeleteCategory("a"));
-  std::string name = "unchanged";
-  EXPECT_FALSE(db.NextFreeFile(file, name));
-  EXPECT_EQ(name, "unchanged");
-  EXPECT_FALSE(db.LastError().empty());
+  return {
+      db.ListCategories(file).GetStatus(),      db.ListCaseCategories(file).GetStatus(),
+      db.ReadCase(file, "a", "c0").GetStatus(), db.ReadCases(file).GetStatus(),
+      db.AddCase(file, "a", "new", r).status,   db.ReplaceCase(file, "a", "c0", r),
+      db.DeleteCase(file, "a", "c0"),           db.RenameCase(file, "a", "c0", "d"),
+      db.MoveCase(file, "a", "c0", "b"),        db.AddCategory(file, "new"),
+      db.RenameCategory(file, "a", "new"),      db.DeleteCategory(file, "a"),
+  };
 }
 
 struct Damage {
   const char* what;
   std::string index;
   std::string data;     // ming0.dat
-  const char* message;  // part of LastMessage
+  const char* message;  // part of every refusal
   bool indexDamaged = false;
 };
 
@@ -88,10 +76,15 @@ TEST(DamagedStore, IsRefusedWithoutChangingAnyFile) {
     dir.Write("store/ming0.dat", d.data);
     auto before = Snapshot(dir);
     CaseStore db(dir.File("store"));
-    TryEverything(db);
-    EXPECT_NE(db.LastError().find(d.message), std::string::npos) << db.LastError();
+    for (int file : {kNewest, 0, 1})
+      for (const Status& refused : TryEverything(db, file)) {
+        EXPECT_EQ(refused.Code(), StatusCode::Damaged);
+        EXPECT_NE(refused.Message().find(d.message), std::string::npos) << refused.Message();
+      }
+    EXPECT_EQ(db.CaseExists(kNewest, "a", "c0"), false);
     if (d.indexDamaged) {
-      EXPECT_FALSE(db.ClearAll());
+      EXPECT_EQ(db.ListFiles().Code(), StatusCode::Damaged);
+      EXPECT_EQ(db.ClearAll().Code(), StatusCode::Damaged);
     }
     EXPECT_TRUE(Snapshot(dir) == before);
   }
@@ -104,11 +97,10 @@ TEST(DamagedStore, AFullFileRefusesWhenTheFileThatWouldTakeOverIsDamaged) {
   dir.Write("ming1.dat", "\x05");
   auto before = Snapshot(dir);
   CaseStore db(dir.Path());
-  ASSERT_TRUE(db.Select(0));
   CaseRecord r;
-  int file = -99;
-  EXPECT_EQ(db.AddCase("a", "new", r, file), CaseStore::AddResult::Failed);
-  EXPECT_NE(db.LastError().find("ming1.dat”已损坏"), std::string::npos) << db.LastError();
+  const Status refused = db.AddCase(0, "a", "new", r).status;
+  EXPECT_EQ(refused.Code(), StatusCode::Damaged);
+  EXPECT_NE(refused.Message().find("ming1.dat”已损坏"), std::string::npos) << refused.Message();
   EXPECT_TRUE(Snapshot(dir) == before);
 }
 
@@ -119,11 +111,10 @@ TEST(DamagedStore, NamesThatAreNotGbkAreReportedNotShown) {
   dir.Write("ming.ind", Index({"ming0.dat"}));
   dir.Write("ming0.dat", data);
   CaseStore db(dir.Path());
-  std::vector<std::string> categories, texts;
-  EXPECT_FALSE(db.ListCases(categories, texts));
-  EXPECT_NE(db.LastError().find("姓名不是有效的 GBK 文字"), std::string::npos);
-  CaseRecord r;
-  EXPECT_TRUE(db.ReadCase("a", "ok", r));
+  const Result<std::vector<CaseCategory>> groups = db.ListCaseCategories(kNewest);
+  EXPECT_EQ(groups.Code(), StatusCode::Damaged);
+  EXPECT_NE(groups.Message().find("姓名不是有效的 GBK 文字"), std::string::npos) << groups.Message();
+  EXPECT_TRUE(db.ReadCase(kNewest, "a", "ok"));
 }
 
 namespace {
@@ -131,22 +122,19 @@ namespace {
 // What a store holds, file by file, as a fresh program start would see it.
 std::vector<std::string> Contents(const TempFolder& dir) {
   CaseStore db(dir.Path(), CaseStore::Access::ReadOnly);
-  std::vector<std::string> files, out;
-  if (!db.ListFiles(files)) return {"no store: " + db.LastError()};
-  for (std::size_t f = 0; f < files.size(); ++f) {
-    if (!db.Select(static_cast<int>(f))) return {"cannot select: " + db.LastError()};
-    std::vector<CaseRecord> records;
-    if (!db.ReadCases(records)) {
-      out.push_back(files[f] + ": " + db.LastError());
+  const Result<std::vector<std::string>> files = db.ListFiles();
+  if (!files) return {"no store: " + files.Message()};
+  std::vector<std::string> out;
+  for (std::size_t f = 0; f < files->size(); ++f) {
+    const std::string& name = (*files)[f];
+    const Result<std::vector<CaseRecord>> records = db.ReadCases(static_cast<int>(f));
+    const Result<std::vector<CaseCategory>> groups = db.ListCaseCategories(static_cast<int>(f));
+    if (!records || !groups) {
+      out.push_back(name + ": " + (!records ? records.Message() : groups.Message()));
       continue;
     }
-    std::vector<CaseCategory> groups;
-    if (!db.ListCaseCategories(groups)) {
-      out.push_back(files[f] + ": " + db.LastError());
-      continue;
-    }
-    std::string line = files[f] + ":";
-    for (const CaseCategory& g : groups) {
+    std::string line = name + ":";
+    for (const CaseCategory& g : *groups) {
       line += " [" + g.name + "]";
       for (const std::string& name : g.caseNames) line += " " + name;
     }
@@ -158,13 +146,15 @@ std::vector<std::string> Contents(const TempFolder& dir) {
 struct Interruption {
   const char* what;
   std::vector<std::pair<std::string, std::string>> files;
-  std::function<bool(CaseStore&)> run;
+  std::function<Status(CaseStore&)> run;
 };
 
-bool Adds(CaseStore& db, const char* category, const char* name, CaseStore::AddResult result) {
+// Adds a case to the newest file; whether it went into a file made for it.
+Status Adds(CaseStore& db, const char* category, const char* name, bool newFile = false) {
   CaseRecord r;
-  int file = -99;
-  return db.AddCase(category, name, r, file) == result;
+  const CaseStore::AddOutcome added = db.AddCase(kNewest, category, name, r);
+  if (added.status && added.newFile != newFile) return {StatusCode::Invalid, "not where it should go"};
+  return added.status;
 }
 
 }  // namespace
@@ -175,33 +165,31 @@ TEST(InterruptedStore, KeepsEveryCaseAndFinishesOnTheNextTry) {
   const std::string some = DataFile({"a", "b"}, {{"a", "x"}, {"b", "y"}, {"a", "z"}});
   const std::string full = DataFile({"a", "b"}, Cases("a", 300));
   const std::vector<Interruption> cases = {
-      {"add",
-       {{"ming.ind", index1}, {"ming0.dat", some}},
-       [](CaseStore& db) { return Adds(db, "b", "new", CaseStore::AddResult::Added); }},
+      {"add", {{"ming.ind", index1}, {"ming0.dat", some}}, [](CaseStore& db) { return Adds(db, "b", "new"); }},
       {"add to a new file",
        {{"ming.ind", index1}, {"ming0.dat", full}},
-       [](CaseStore& db) { return Adds(db, "b", "new", CaseStore::AddResult::AddedToNewFile); }},
+       [](CaseStore& db) { return Adds(db, "b", "new", true); }},
       {"add to an older file without the category",
        {{"ming.ind", index2}, {"ming0.dat", some}, {"ming1.dat", DataFile({"c"}, Cases("c", 300))}},
-       [](CaseStore& db) { return Adds(db, "c", "new", CaseStore::AddResult::AddedToOtherFile); }},
+       [](CaseStore& db) { return Adds(db, "c", "new"); }},
       {"add a category",
        {{"ming.ind", index1}, {"ming0.dat", some}},
-       [](CaseStore& db) { return db.AddCategory("new"); }},
+       [](CaseStore& db) { return db.AddCategory(kNewest, "new"); }},
       {"delete a case",
        {{"ming.ind", index1}, {"ming0.dat", some}},
-       [](CaseStore& db) { return db.DeleteCase("a", "x"); }},
+       [](CaseStore& db) { return db.DeleteCase(kNewest, "a", "x"); }},
       {"rename a case",
        {{"ming.ind", index1}, {"ming0.dat", some}},
-       [](CaseStore& db) { return db.RenameCase("a", "x", "w"); }},
+       [](CaseStore& db) { return db.RenameCase(kNewest, "a", "x", "w"); }},
       {"move a case",
        {{"ming.ind", index1}, {"ming0.dat", some}},
-       [](CaseStore& db) { return db.MoveCase("a", "x", "b"); }},
+       [](CaseStore& db) { return db.MoveCase(kNewest, "a", "x", "b"); }},
       {"rename a category",
        {{"ming.ind", index1}, {"ming0.dat", some}},
-       [](CaseStore& db) { return db.RenameCategory("a", "new"); }},
+       [](CaseStore& db) { return db.RenameCategory(kNewest, "a", "new"); }},
       {"delete a category",
        {{"ming.ind", index1}, {"ming0.dat", some}},
-       [](CaseStore& db) { return db.DeleteCategory("a"); }},
+       [](CaseStore& db) { return db.DeleteCategory(kNewest, "a"); }},
   };
   for (const Interruption& c : cases) {
     SCOPED_TRACE(c.what);
@@ -220,9 +208,11 @@ TEST(InterruptedStore, KeepsEveryCaseAndFinishesOnTheNextTry) {
       TempFolder dir;
       for (const auto& [name, bytes] : c.files) dir.Write(name, bytes);
       CaseStore db(dir.Path());
-      StoreFaults::FailAfterSteps(steps);
-      bool done = c.run(db);
-      StoreFaults::FailAfterSteps(-1);
+      bool done = false;
+      {
+        const ScopedStoreFaults faults(steps);
+        done = c.run(db).IsOk();
+      }
       std::vector<std::string> now = Contents(dir);
       if (done) {
         EXPECT_EQ(now, after);
@@ -231,7 +221,7 @@ TEST(InterruptedStore, KeepsEveryCaseAndFinishesOnTheNextTry) {
       // Stopped half-way: all or nothing, and the next try finishes the job.
       EXPECT_EQ(now, before);
       CaseStore again(dir.Path());
-      c.run(again);
+      (void)c.run(again);
       EXPECT_EQ(Contents(dir), after);
       ASSERT_LT(steps, 10);
     }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/Gbk.h"
-#include "tests/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace fixtures {
 

@@ -15,29 +15,34 @@
 #include "platform/Clock.h"
 #include "store/CaseStore.h"
 #include "store/StoreFiles.h"
-#include "tests/TempFolder.h"
 #include "tests/store/StoreFixtures.h"
+#include "tests/support/ScopedGlobals.h"
+#include "tests/support/ScopedStoreFaults.h"
+#include "tests/support/StatusPrinting.h"
+#include "tests/support/TempFolder.h"
 
 using namespace fixtures;
 namespace fs = std::filesystem;
 
 namespace {
 
-CaseStore::AddResult Add(CaseStore& db, const std::string& category, const std::string& name) {
+constexpr int kNewest = CaseStore::kNewestFile;
+
+Status Add(CaseStore& db, const std::string& category, const std::string& name, int file = kNewest) {
   CaseRecord r;
-  int file = -99;
-  return db.AddCase(category, name, r, file);
+  return db.AddCase(file, category, name, r).status;
 }
 
-// Every operation that changes a file, each on a case or category that exists.
-const std::vector<std::pair<const char*, std::function<bool(CaseStore&)>>> kChanges = {
-    {"AddCase", [](CaseStore& db) { return Add(db, "a", "new") != CaseStore::AddResult::Failed; }},
-    {"AddCategory", [](CaseStore& db) { return db.AddCategory("new"); }},
-    {"RenameCase", [](CaseStore& db) { return db.RenameCase("a", "x", "w"); }},
-    {"MoveCase", [](CaseStore& db) { return db.MoveCase("a", "x", "b"); }},
-    {"DeleteCase", [](CaseStore& db) { return db.DeleteCase("a", "x"); }},
-    {"RenameCategory", [](CaseStore& db) { return db.RenameCategory("a", "new"); }},
-    {"DeleteCategory", [](CaseStore& db) { return db.DeleteCategory("a"); }},
+// Every operation that changes a file, each on a case or category that exists
+// (a case is added to the first file, the full one where there is one).
+const std::vector<std::pair<const char*, std::function<Status(CaseStore&)>>> kChanges = {
+    {"AddCase", [](CaseStore& db) { return Add(db, "a", "new", 0); }},
+    {"AddCategory", [](CaseStore& db) { return db.AddCategory(kNewest, "new"); }},
+    {"RenameCase", [](CaseStore& db) { return db.RenameCase(kNewest, "a", "x", "w"); }},
+    {"MoveCase", [](CaseStore& db) { return db.MoveCase(kNewest, "a", "x", "b"); }},
+    {"DeleteCase", [](CaseStore& db) { return db.DeleteCase(kNewest, "a", "x"); }},
+    {"RenameCategory", [](CaseStore& db) { return db.RenameCategory(kNewest, "a", "new"); }},
+    {"DeleteCategory", [](CaseStore& db) { return db.DeleteCategory(kNewest, "a"); }},
 };
 
 }  // namespace
@@ -83,9 +88,9 @@ TEST(StoreFolder, StoreFilesThatAreLinksAreRefusedAndNothingOutsideChanges) {
       s.lay(dir);
       auto before = Snapshot(dir);
       CaseStore db(dir.File("store"));
-      if (std::string(operation) == "AddCase") db.Select(0);  // the full file, where there is one
-      EXPECT_FALSE(run(db));
-      EXPECT_NE(db.LastError().find("链接"), std::string::npos) << db.LastError();
+      const Status refused = run(db);
+      EXPECT_EQ(refused.Code(), StatusCode::IoError);
+      EXPECT_NE(refused.Message().find("链接"), std::string::npos) << refused.Message();
       EXPECT_TRUE(Snapshot(dir) == before) << Names(Snapshot(dir));
     }
   }
@@ -110,9 +115,9 @@ TEST(StoreFolder, FifosAndFoldersInPlaceOfStoreFilesAreRefusedWithoutWaiting) {
     auto refuses = [&dir] {
       ::alarm(10);
       CaseStore db(dir.Path());
-      std::vector<std::string> categories, texts;
-      bool refused = !db.ListCases(categories, texts) && db.LastError().find("不是普通文件") != std::string::npos;
-      std::_Exit(refused && Add(db, "a", "x") == CaseStore::AddResult::Failed ? 0 : 1);
+      const Result<std::vector<CaseCategory>> groups = db.ListCaseCategories(kNewest);
+      const bool refused = !groups && groups.Message().find("不是普通文件") != std::string::npos;
+      std::_Exit(refused && !Add(db, "a", "x") ? 0 : 1);
     };
     EXPECT_EXIT(refuses(), ::testing::ExitedWithCode(0), "");
   }
@@ -138,10 +143,10 @@ TEST(StoreFolder, FilesLongerThanTheFormatAllowsAreRefusedBeforeReading) {
     dir.Write("ming.ind", c.index);
     dir.Write("ming0.dat", c.data);
     CaseStore db(dir.Path());
-    std::vector<CaseRecord> records;
-    EXPECT_EQ(db.ReadCases(records), c.fine);
+    const Result<std::vector<CaseRecord>> records = db.ReadCases(kNewest);
+    EXPECT_EQ(records.IsOk(), c.fine);
     if (!c.fine) {
-      EXPECT_NE(db.LastError().find("太大"), std::string::npos) << db.LastError();
+      EXPECT_NE(records.Message().find("太大"), std::string::npos) << records.Message();
     }
   }
 
@@ -151,8 +156,9 @@ TEST(StoreFolder, FilesLongerThanTheFormatAllowsAreRefusedBeforeReading) {
   dir.Write("ming0.dat", full);
   ASSERT_EQ(::truncate(dir.File("ming0.dat").c_str(), 4LL << 30), 0);
   CaseStore db(dir.Path());
-  EXPECT_EQ(db.FindCase("a", "c0"), -1);
-  EXPECT_NE(db.LastError().find("太大"), std::string::npos) << db.LastError();
+  const Result<CaseRecord> read = db.ReadCase(kNewest, "a", "c0");
+  EXPECT_EQ(read.Code(), StatusCode::IoError);
+  EXPECT_NE(read.Message().find("太大"), std::string::npos) << read.Message();
 }
 
 TEST(StoreFolder, ClearAllRemovesOnlyTheStoresOwnValidFiles) {
@@ -178,8 +184,9 @@ TEST(StoreFolder, ClearAllRemovesOnlyTheStoresOwnValidFiles) {
     for (const auto& [name, bytes] : c.files) dir.Write(name, bytes);
     auto before = Snapshot(dir);
     CaseStore db(dir.Path());
-    EXPECT_FALSE(db.ClearAll());
-    EXPECT_FALSE(db.LastError().empty());
+    const Result<std::string> cleared = db.ClearAll();
+    EXPECT_FALSE(cleared);
+    EXPECT_FALSE(cleared.Message().empty());
     EXPECT_TRUE(Snapshot(dir) == before) << Names(Snapshot(dir));
   }
 }
@@ -196,20 +203,64 @@ TEST(StoreFolder, ClearAllChecksEveryFileFirstAndLeavesAllInPlaceOnARefusal) {
   EXPECT_TRUE(Snapshot(dir) == before) << Names(Snapshot(dir));
 }
 
+namespace {
+
+// A store of three data files and another file of the folder.
+void LayThreeFiles(const TempFolder& dir) {
+  dir.Write("ming.ind", Index({"ming0.dat", "ming1.dat", "ming2.dat"}));
+  for (int i = 0; i < 3; ++i) dir.Write("ming" + std::to_string(i) + ".dat", DataFile({"a"}, {{"a", "x"}}));
+  dir.Write("dili.ini", "[福建省]\r\n");
+}
+
+}  // namespace
+
+TEST(StoreFolder, AClearingWhoseUndoFailsSaysWhereTheFilesAre) {
+  // The third file will not move, and neither will the first moved back: the
+  // moved files wait in the holding folder, which the refusal names, and
+  // nothing is lost.
+  TempFolder dir;
+  LayThreeFiles(dir);
+  const auto before = Snapshot(dir);
+  CaseStore db(dir.Path());
+  Result<std::string> cleared = Status();
+  {
+    const ScopedStoreFaults faults(3, 2);  // the folder, two moves; then the third move and the first undo fail
+    cleared = db.ClearAll(CaseStore::Removal::MoveToBackup);
+  }
+  ASSERT_FALSE(cleared);
+  EXPECT_EQ(cleared.Code(), StatusCode::IoError);
+  const std::string message = cleared.Message();
+  const std::size_t at = message.find("已移出的文件在“");
+  ASSERT_NE(at, std::string::npos) << message;
+  const std::string holder = message.substr(at + std::string("已移出的文件在“").size());
+  const std::string folder = fs::path(holder.substr(0, holder.find("”"))).filename().string();
+  const auto after = Snapshot(dir);
+  // Every file is somewhere, unchanged: in its place or in the holding folder.
+  for (const char* name : {"ming.ind", "ming0.dat", "ming1.dat", "ming2.dat"}) {
+    const auto here = after.find(name), there = after.find(folder + "/" + name);
+    ASSERT_TRUE(here != after.end() || there != after.end()) << name << " in " << Names(after);
+    EXPECT_EQ((here != after.end() ? here : there)->second, before.at(name)) << name;
+  }
+  EXPECT_EQ(after.at("dili.ini"), before.at("dili.ini"));
+}
+
 TEST(StoreFolder, ClearAllStoppedAtAnyStepLeavesEveryFileOrNone) {
   for (CaseStore::Removal removal : {CaseStore::Removal::Delete, CaseStore::Removal::MoveToBackup}) {
     for (int steps = 0;; ++steps) {
       SCOPED_TRACE(steps);
       TempFolder dir;
-      dir.Write("ming.ind", Index({"ming0.dat", "ming1.dat", "ming2.dat"}));
-      for (int i = 0; i < 3; ++i) dir.Write("ming" + std::to_string(i) + ".dat", DataFile({"a"}, {{"a", "x"}}));
-      dir.Write("dili.ini", "[福建省]\r\n");
+      LayThreeFiles(dir);
       auto before = Snapshot(dir);
       CaseStore db(dir.Path());
-      StoreFaults::FailAfterSteps(steps);
-      std::string backup;
-      bool done = db.ClearAll(removal, &backup);
-      StoreFaults::FailAfterSteps(-1);
+      Result<std::string> cleared = Status();
+      {
+        // One step fails, as a device that refuses once would; the undo
+        // goes through the same steps after it.
+        const ScopedStoreFaults faults(steps, 1);
+        cleared = db.ClearAll(removal);
+      }
+      const bool done = cleared.IsOk();
+      const std::string backup = done ? *cleared : std::string();
       if (!done) {
         EXPECT_TRUE(Snapshot(dir) == before) << Names(Snapshot(dir));
         ASSERT_LT(steps, 10);
@@ -217,7 +268,17 @@ TEST(StoreFolder, ClearAllStoppedAtAnyStepLeavesEveryFileOrNone) {
       }
       auto after = Snapshot(dir);
       if (removal == CaseStore::Removal::Delete) {
+        // The store is gone; a file whose deletion failed waits in the
+        // holding folder, and goes when the store is next opened.
+        std::erase_if(after, [](const auto& entry) { return entry.first.starts_with(".ming-clear-"); });
         EXPECT_EQ(Names(after), "dili.ini ");
+        const bool leftovers = Snapshot(dir).size() != after.size();
+        CaseStore again(dir.Path());
+        EXPECT_EQ(Names(Snapshot(dir)), "dili.ini ming.ind ming0.dat ");
+        if (leftovers) {
+          ASSERT_LT(steps, 20);
+          continue;
+        }
       } else {
         std::string folder = fs::path(backup).filename().string();
         EXPECT_EQ(after.size(), 6u) << Names(after);
@@ -233,18 +294,15 @@ TEST(StoreFolder, ClearAllCanKeepTheFilesInADatedBackupFolder) {
   TempFolder dir;
   dir.Write("ming.ind", Index({"ming0.dat"}));
   dir.Write("ming0.dat", DataFile({"a"}, {{"a", "x"}}));
-  LocalDateTime when;
-  when.year = 2024, when.month = 3, when.day = 9, when.hour = 7, when.minute = 5, when.second = 1;
-  Clock::Set(when);
+  const ScopedClock clock(FixedMoment(2024, 3, 9, 7, 5, 1));
   std::vector<std::string> backups;
   for (int round = 0; round < 2; ++round) {  // the second in the same second gets its own folder
     CaseStore db(dir.Path());
-    std::string backup;
-    ASSERT_TRUE(db.ClearAll(CaseStore::Removal::MoveToBackup, &backup)) << db.LastError();
-    backups.push_back(backup);
-    EXPECT_EQ(dir.Read(fs::relative(backup, dir.Path()).string() + "/ming.ind"), Index({"ming0.dat"}));
+    const Result<std::string> backup = db.ClearAll(CaseStore::Removal::MoveToBackup);
+    ASSERT_TRUE(backup) << backup.Message();
+    backups.push_back(*backup);
+    EXPECT_EQ(dir.Read(fs::relative(*backup, dir.Path()).string() + "/ming.ind"), Index({"ming0.dat"}));
   }
-  Clock::Reset();
   EXPECT_EQ(backups,
             (std::vector<std::string>{dir.File("backup-20240309-070501"), dir.File("backup-20240309-070501-2")}));
   CaseStore db(dir.Path());  // a fresh store again
@@ -279,7 +337,7 @@ TEST(StoreFolder, LeftoversOfAnInterruptedWriteAreRemovedWhenTheStoreIsOpened) {
   for (const std::string& name : others) EXPECT_EQ(dir.Read(name), "mine") << name;
   EXPECT_TRUE(fs::is_symlink(dir.File("ming1.dat.tmpQQQQQQ")));
   EXPECT_TRUE(fs::is_directory(dir.File("ming2.dat.tmpDDDDDD")));
-  EXPECT_TRUE(db.CaseExists("a", "x"));
+  EXPECT_TRUE(db.CaseExists(kNewest, "a", "x"));
 }
 
 TEST(StoreFolder, AnIndexListingTheStoresWorkingFilesIsRefused) {
@@ -294,11 +352,11 @@ TEST(StoreFolder, AnIndexListingTheStoresWorkingFilesIsRefused) {
     dir.Write("ming.ind", Index({"ming0.dat", name}));
     auto before = Snapshot(dir);
     CaseStore db(dir.Path(), CaseStore::Access::ReadOnly);  // so that nothing is tidied away
-    EXPECT_FALSE(db.Select(0));
-    EXPECT_NE(db.LastError().find("案例库自用"), std::string::npos) << db.LastError();
+    const Result<std::vector<std::string>> categories = db.ListCategories(0);
+    EXPECT_EQ(categories.Code(), StatusCode::Damaged);
+    EXPECT_NE(categories.Message().find("案例库自用"), std::string::npos) << categories.Message();
     CaseStore changing(dir.Path());
-    changing.Select(0);
-    EXPECT_FALSE(changing.DeleteCategory("a"));
+    EXPECT_EQ(changing.DeleteCategory(0, "a").Code(), StatusCode::Damaged);
     EXPECT_FALSE(changing.ClearAll());
     EXPECT_TRUE(Snapshot(dir) == before) << Names(Snapshot(dir));
   }

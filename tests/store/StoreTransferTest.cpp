@@ -3,12 +3,16 @@
 // copies exactly the index and the files it lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/Clock.h"
 #include "store/CaseStore.h"
 #include "store/StoreTransfer.h"
 #include "tests/store/StoreFixtures.h"
+#include "tests/support/ScopedGlobals.h"
+#include "tests/support/ScopedStoreFaults.h"
+#include "tests/support/StatusPrinting.h"
 
 using namespace fixtures;
 namespace fs = std::filesystem;
@@ -32,6 +36,15 @@ void LaySource(const TempFolder& source) {
     source.Write("ming" + std::to_string(i) + ".dat", DataFile({"类" + std::to_string(i)}, Cases("类", i)));
   source.Write("ming3.dat", DataFile({}, {}));
   source.Write("notes.txt", "x");
+}
+
+// An import of a source laid by LaySource into `data`, `failures` steps in a
+// row failing from step `steps` on.
+StoreTransfer::Outcome ImportWithFaults(const TempFolder& data, int steps, int failures) {
+  TempFolder source;
+  LaySource(source);
+  const ScopedStoreFaults faults(steps, failures);
+  return StoreTransfer::Import(source.Path(), data.Path());
 }
 
 }  // namespace
@@ -82,11 +95,10 @@ TEST(StoreTransfer, AnImportCopiesTheIndexAndItsFilesAndKeepsTheOldStoreInABacku
   LayCurrentStore(data);
   LaySource(source);
   const auto old = Snapshot(data);
-  LocalDateTime when;
-  when.year = 2024, when.month = 5, when.day = 17, when.hour = 14, when.minute = 35, when.second = 9;
-  Clock::Set(when);
-  const StoreTransfer::Outcome out = StoreTransfer::Import(source.Path(), data.Path());
-  Clock::Reset();
+  const StoreTransfer::Outcome out = [&] {
+    const ScopedClock clock(FixedMoment(2024, 5, 17, 14, 35, 9));
+    return StoreTransfer::Import(source.Path(), data.Path());
+  }();
   ASSERT_TRUE(out.ok) << out.message.text;
   EXPECT_EQ(out.backupFolder, data.File("backup-20240517-143509"));
   EXPECT_EQ(out.message.text, "成功导入，请重启软件！\n原有的数据文件已移到“" + out.backupFolder + "”目录中。");
@@ -106,22 +118,18 @@ TEST(StoreTransfer, AnImportCopiesTheIndexAndItsFilesAndKeepsTheOldStoreInABacku
 
   // The imported store opens with its cases.
   CaseStore db(data.Path());
-  std::vector<std::string> files;
-  ASSERT_TRUE(db.ListFiles(files));
-  EXPECT_EQ(files.size(), 3u);
-  EXPECT_TRUE(db.Select(2) && db.CaseExists("类", "c1"));
+  EXPECT_EQ(db.ListFiles()->size(), 3u);
+  EXPECT_TRUE(db.CaseExists(2, "类", "c1"));
 }
 
 TEST(StoreTransfer, AnImportStoppedAtAnyStepLeavesTheStoreAsItWas) {
   for (int steps = 0;; ++steps) {
     SCOPED_TRACE(steps);
-    TempFolder data, source;
+    TempFolder data;
     LayCurrentStore(data);
-    LaySource(source);
     const auto before = Snapshot(data);
-    StoreFaults::FailAfterSteps(steps);
-    const StoreTransfer::Outcome out = StoreTransfer::Import(source.Path(), data.Path());
-    StoreFaults::FailAfterSteps(-1);
+    const StoreTransfer::Outcome out =
+        ImportWithFaults(data, steps, 1);  // one step fails; the undo goes through the steps after it
     if (out.ok) {
       EXPECT_GT(steps, 10);  // the failures were really tried at every step
       break;
@@ -131,6 +139,49 @@ TEST(StoreTransfer, AnImportStoppedAtAnyStepLeavesTheStoreAsItWas) {
     EXPECT_TRUE(Snapshot(data) == before) << Names(Snapshot(data));
     ASSERT_LT(steps, 40);
   }
+}
+
+TEST(StoreTransfer, AnImportWhoseUndoFailsLosesNoFileAndSaysWhereTheyAre) {
+  // Two steps fail in a row at every place in turn: a step and, where it is
+  // one, the first rename of its undo. No file of the old store is lost: each
+  // is in the data folder or in the folder the message names.
+  bool undoFailed = false;
+  for (int steps = 0; steps < 40; ++steps) {
+    SCOPED_TRACE(steps);
+    TempFolder data;
+    LayCurrentStore(data);
+    const auto before = Snapshot(data);
+    const StoreTransfer::Outcome out = ImportWithFaults(data, steps, 2);
+    if (out.ok) break;
+    const std::size_t at = out.message.text.find("已移出的文件在“");
+    if (at == std::string::npos) {
+      // The old store as it was; copies of the new one whose removal failed
+      // too wait in the import's folder, which the next start removes, and
+      // an empty backup folder may stay.
+      const auto all = Snapshot(data);
+      auto now = all;
+      std::erase_if(now, [&all](const auto& entry) {
+        const bool emptyBackup = entry.first.starts_with("backup-") && entry.second == "(folder)" &&
+                                 std::none_of(all.begin(), all.end(), [&entry](const auto& other) {
+                                   return other.first.starts_with(entry.first + "/");
+                                 });
+        return entry.first.starts_with(".ming-import-") || emptyBackup;
+      });
+      EXPECT_TRUE(now == before) << Names(Snapshot(data));
+      continue;
+    }
+    undoFailed = true;
+    const std::string rest = out.message.text.substr(at + std::string("已移出的文件在“").size());
+    const std::string kept = fs::relative(rest.substr(0, rest.find("”")), data.Path()).string();
+    const auto after = Snapshot(data);
+    for (const char* name : {"ming.ind", "ming0.dat", "ming1.dat"}) {
+      const auto here = after.find(name), there = after.find(kept + "/" + name);
+      const bool found = (here != after.end() && here->second == before.at(name)) ||
+                         (there != after.end() && there->second == before.at(name));
+      EXPECT_TRUE(found) << name << " in " << Names(after);
+    }
+  }
+  EXPECT_TRUE(undoFailed);  // the branch was reached
 }
 
 TEST(StoreTransfer, AnImportKeepsDataFilesThatTheOldIndexDidNotList) {
@@ -171,9 +222,11 @@ TEST(StoreTransfer, AnExportThatFailsAtAnyStepLeavesTheTargetAsItWasAndSaysSo) {
     target.Write("ming.ind", "older index");
     target.Write("ming1.dat", "older file");
     const auto before = Snapshot(target);
-    StoreFaults::FailAfterSteps(steps);
-    const StoreTransfer::Outcome out = StoreTransfer::Export(data.Path(), target.Path());
-    StoreFaults::FailAfterSteps(-1);
+    StoreTransfer::Outcome out;
+    {
+      const ScopedStoreFaults faults(steps, 1);
+      out = StoreTransfer::Export(data.Path(), target.Path());
+    }
     if (out.ok) {
       EXPECT_EQ(steps, 11);  // a folder, four files written, two set aside, four renamed
       break;
@@ -183,6 +236,29 @@ TEST(StoreTransfer, AnExportThatFailsAtAnyStepLeavesTheTargetAsItWasAndSaysSo) {
     EXPECT_TRUE(Snapshot(target) == before) << Names(Snapshot(target));
     ASSERT_LT(steps, 20);
   }
+}
+
+TEST(StoreTransfer, AnExportWhoseUndoFailsSaysWhereTheTargetsFilesAre) {
+  // ming1.dat will not come in, and the target's own ming1.dat, set aside,
+  // will not go back: it waits in the folder the message names.
+  TempFolder data, target;
+  LaySource(data);
+  target.Write("ming.ind", "older index");
+  target.Write("ming1.dat", "older file");
+  StoreTransfer::Outcome out;
+  {
+    const ScopedStoreFaults faults(7, 2);  // a folder, four writes, ming0.dat in, ming1.dat aside
+    out = StoreTransfer::Export(data.Path(), target.Path());
+  }
+  ASSERT_FALSE(out.ok);
+  const std::string& text = out.message.text;
+  const std::size_t at = text.find("已移出的文件在“");
+  ASSERT_NE(at, std::string::npos) << text;
+  const std::string rest = text.substr(at + std::string("已移出的文件在“").size());
+  const std::string kept = rest.substr(0, rest.find("”"));
+  EXPECT_EQ(target.Read(fs::relative(kept, target.Path()).string() + "/ming1.dat.old"), "older file");
+  EXPECT_EQ(target.Read("ming.ind"), "older index");
+  EXPECT_FALSE(fs::exists(target.File("ming0.dat")));  // the one moved in went back out
 }
 
 TEST(StoreTransfer, AnExportRefusesTheDataFolderItselfAndAStoreWithoutFiles) {
@@ -215,15 +291,12 @@ TEST(StoreTransfer, ReplaceCaseRewritesACaseInItsPlace) {
   dir.Write("ming.ind", Index({"ming0.dat"}));
   dir.Write("ming0.dat", DataFile({"a"}, {{"a", "x"}, {"a", "y"}}));
   CaseStore db(dir.Path());
-  CaseRecord r;
-  ASSERT_TRUE(db.ReadCase("a", "x", r));
+  constexpr int kNewest = CaseStore::kNewestFile;
+  CaseRecord r = db.ReadCase(kNewest, "a", "x").Value();
   r.note = "新的备注\r\n第二行";
   r.category = "elsewhere";  // the store writes category and name itself
-  ASSERT_TRUE(db.ReplaceCase("a", "x", r)) << db.LastError();
-  CaseRecord back;
-  ASSERT_TRUE(db.ReadCase("a", "x", back));
-  EXPECT_EQ(back.note, "新的备注\r\n第二行");
-  EXPECT_EQ(db.FindCase("a", "x"), 0);  // still first
-  EXPECT_FALSE(db.ReplaceCase("a", "z", r));
-  EXPECT_EQ(db.LastError(), "找不到原有的数据");
+  ASSERT_EQ(db.ReplaceCase(kNewest, "a", "x", r), Status());
+  EXPECT_EQ(db.ReadCase(kNewest, "a", "x")->note, "新的备注\r\n第二行");
+  EXPECT_EQ((*db.ReadCases(kNewest))[0].name, "x");  // still first
+  EXPECT_EQ(db.ReplaceCase(kNewest, "a", "z", r), Status(StatusCode::NotFound, "找不到原有的数据"));
 }

@@ -26,15 +26,15 @@ CaseRecord Birth() {
 }
 
 std::string Bytes(const CaseRecord& r) {
-  std::string bytes;
-  EXPECT_TRUE(r.ToBytes(bytes));
-  return bytes;
+  const Result<std::string> bytes = r.ToBytes();
+  EXPECT_TRUE(bytes) << bytes.Message();
+  return bytes ? *bytes : std::string();
 }
 
 CaseRecord Read(const std::string& bytes) {
-  CaseRecord r;
-  EXPECT_TRUE(CaseRecord::FromBytes(bytes, r));
-  return r;
+  const Result<CaseRecord> r = CaseRecord::FromBytes(bytes);
+  EXPECT_TRUE(r) << r.Message();
+  return r ? *r : CaseRecord{};
 }
 
 struct Extension {
@@ -141,13 +141,11 @@ TEST(ZoneExtension, ARecordWithoutAValidExtensionReadsAsItAlwaysDid) {
 
 TEST(ZoneExtension, ARefusedZoneNameWritesNothing) {
   CaseRecord r = Birth();
-  std::string bytes = "kept";
-  std::string error;
   for (const char* name : {"Asia/Kolkata\n", "../../etc", "Asia/Kolkata_is_not_a_zone_name_of_39_bytes"}) {
     r.timeZone = name;
-    EXPECT_FALSE(r.ToBytes(bytes, &error)) << name;
-    EXPECT_EQ(bytes, "kept");
-    EXPECT_EQ(error, "时区名称不对");
+    const Result<std::string> bytes = r.ToBytes();
+    EXPECT_EQ(bytes.Code(), StatusCode::Invalid) << name;
+    EXPECT_EQ(bytes.Message(), "时区名称不对");
   }
 }
 
@@ -158,21 +156,22 @@ TEST(ZoneExtension, AKolkataCaseIsSavedReopenedMovedExportedAndImportedUnchanged
   r.timeZone = "Asia/Kolkata";
   {
     CaseStore db(data.Path());
-    ASSERT_TRUE(db.AddCategory("朋友") && db.AddCategory("家人"));
-    int file = -1;
-    ASSERT_EQ(db.AddCase("朋友", "甘地", r, file), CaseStore::AddResult::Added);
-    CaseRecord back;
-    ASSERT_TRUE(db.ReadCase("朋友", "甘地", back));
-    EXPECT_EQ(ExtensionOf(back), ExtensionOf(r));
-    ASSERT_TRUE(db.MoveCase("朋友", "甘地", "家人"));
+    constexpr int kNewest = CaseStore::kNewestFile;
+    ASSERT_TRUE(db.AddCategory(kNewest, "朋友") && db.AddCategory(kNewest, "家人"));
+    ASSERT_TRUE(db.AddCase(kNewest, "朋友", "甘地", r).status);
+    const Result<CaseRecord> back = db.ReadCase(kNewest, "朋友", "甘地");
+    ASSERT_TRUE(back) << back.Message();
+    EXPECT_EQ(ExtensionOf(*back), ExtensionOf(r));
+    ASSERT_TRUE(db.MoveCase(kNewest, "朋友", "甘地", "家人"));
   }
   ASSERT_TRUE(StoreTransfer::Export(data.Path(), exported.Path()).ok);
   other.Write("ming.ind", Index({"ming0.dat"}));
   other.Write("ming0.dat", DataFile({}, {}));
   ASSERT_TRUE(StoreTransfer::Import(exported.Path(), other.Path()).ok);
   CaseStore db(other.Path());
-  CaseRecord back;
-  ASSERT_TRUE(db.ReadCase("家人", "甘地", back));
+  const Result<CaseRecord> read = db.ReadCase(CaseStore::kNewestFile, "家人", "甘地");
+  ASSERT_TRUE(read) << read.Message();
+  const CaseRecord& back = *read;
   EXPECT_EQ(ExtensionOf(back), ExtensionOf(r));
   EXPECT_EQ(back.Offset(), Offset("5:30"));
   EXPECT_EQ(back.zone, 6);

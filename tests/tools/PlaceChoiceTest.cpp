@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Gbk.h"
-#include "tests/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

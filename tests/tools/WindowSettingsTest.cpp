@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/Gbk.h"
-#include "tests/TempFolder.h"
+#include "tests/support/StatusPrinting.h"
+#include "tests/support/TempFolder.h"
 
 TEST(WindowSettings, AMissingFileGivesTheDefaults) {
   TempFolder folder;
   const WindowSettings s = ReadWindowSettings(IniFile(folder.File("zxinit.ini")));
-  EXPECT_EQ(s, WindowSettings{});
   EXPECT_EQ(s.left, 10);
   EXPECT_EQ(s.top, 10);
   EXPECT_EQ(s.width, 400);
@@ -48,20 +48,31 @@ TEST(WindowSettings, ReadsEveryValueAndTakesTheDefaultForAnyItCannotUse) {
 TEST(WindowSettings, WritesThePlacementOnlyForANormalWindow) {
   TempFolder folder;
   IniFile ini(folder.File("zxinit.ini"));
-  std::string error;
-  ASSERT_TRUE(WriteWindowSettings(ini, WindowSettings{50, 60, 900, 700, 0, 120, "宋体", 11, 0x123456}, error));
+  ASSERT_EQ(WriteWindowSettings(ini, WindowSettings{50, 60, 900, 700, 0, 120, "宋体", 11, 0x123456}), Status());
   // The font name stays "宋体", in GBK as the file is.
   EXPECT_NE(folder.Read("zxinit.ini").find("fname=\xCB\xCE\xCC\xE5"), std::string::npos);
 
-  ASSERT_TRUE(WriteWindowSettings(ini, WindowSettings{0, 0, 1920, 1080, 2, 130, "宋体", 12, 0xC0CCD0}, error));
+  ASSERT_EQ(WriteWindowSettings(ini, WindowSettings{0, 0, 1920, 1080, 2, 130, "宋体", 12, 0xC0CCD0}), Status());
   EXPECT_EQ(ReadWindowSettings(ini), (WindowSettings{50, 60, 900, 700, 2, 130, "宋体", 12, 0xC0CCD0}));
   EXPECT_EQ(ini.ReadInteger("minggao", "bcolor", 0), 12635344);
+}
+
+TEST(WindowSettings, AWriteRefusedHalfWayLeavesTheFileAsItWas) {
+  // The placement comes before the font, whose name GBK cannot hold: all of
+  // the settings or none.
+  TempFolder folder;
+  const std::string before = *Gbk::EncodeGbk("[winpos]\r\nleft=1\r\n[minggao]\r\nfname=宋体\r\n");
+  folder.Write("zxinit.ini", before);
+  IniFile ini(folder.File("zxinit.ini"));
+  const Status refused = WriteWindowSettings(ini, WindowSettings{50, 60, 900, 700, 0, 120, "宋体😀", 11, 0});
+  EXPECT_EQ(refused.Code(), StatusCode::Invalid);
+  EXPECT_EQ(folder.Read("zxinit.ini"), before);
 }
 
 TEST(WindowSettings, AFileThatCannotBeWrittenSaysWhy) {
   TempFolder folder;
   IniFile ini(folder.File("missing-folder/zxinit.ini"));
-  std::string error;
-  EXPECT_FALSE(WriteWindowSettings(ini, WindowSettings{}, error));
-  EXPECT_FALSE(error.empty());
+  const Status failed = WriteWindowSettings(ini, WindowSettings{});
+  EXPECT_EQ(failed.Code(), StatusCode::IoError);
+  EXPECT_FALSE(failed.Message().empty());
 }

@@ -1,4 +1,4 @@
-#include "platform/Printer.h"
+#include "tests/support/RecordingPrinter.h"
 
 PrintRecord RecordingPrinter::LayOut(const PrintSettings& settings, const PrintJob& job) {
   PrintRecord record;

@@ -1,4 +1,4 @@
-#include "tools/BloodTypeTest.h"
+#include "tools/BloodTypeQuiz.h"
 
 #include <algorithm>
 

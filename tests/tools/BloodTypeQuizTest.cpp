@@ -1,19 +1,14 @@
 // The blood-type test: the three answers, the two tables, the dialog's state.
-#include "tools/BloodTypeTest.h"
+#include "tools/BloodTypeQuiz.h"
 
 #include <gtest/gtest.h>
+#include "tests/support/BloodTypeCatalogue.h"
 
 namespace {
 
 constexpr int kA = 0, kB = 1, kAB = 2, kO = 3;
 
-// A catalogue whose texts name their own ids, so that an answer shows which
-// ids it read.
-const CatalogueEntry kEntries[] = {
-    {1, "<1>"},   {2, "<2>"},   {3, "<3>"},   {4, "<4>"},   {11, "<11>"}, {12, "<12>"}, {13, "<13>"},
-    {14, "<14>"}, {22, "<22>"}, {23, "<23>"}, {24, "<24>"}, {33, "<33>"}, {34, "<34>"}, {44, "<44>"},
-};
-const TextCatalogue kCatalogue{kEntries};
+const TextCatalogue& kCatalogue = NumberedBloodTypeCatalogue();
 
 TEST(BloodTypeTest, CharacterReadsBothSketchesAndOneRelation) {
   EXPECT_EQ(BloodTestAnswer(BloodTest::Character, kA, kO, kCatalogue), "☆自己-<1>\n\n★对方-<4>\n\n※双方关系-<14>");
@@ -21,15 +16,24 @@ TEST(BloodTypeTest, CharacterReadsBothSketchesAndOneRelation) {
   EXPECT_EQ(BloodTestAnswer(BloodTest::Character, kB, kB, kCatalogue), "☆自己-<2>\n\n★对方-<2>\n\n※双方关系-<22>");
   EXPECT_EQ(BloodTestAnswer(BloodTest::Character, kO, kAB, kCatalogue), "☆自己-<4>\n\n★对方-<3>\n\n※双方关系-<34>");
 
-  // Every pair finds its texts in the program's own catalogue.
-  const TextCatalogue& builtIn = BuiltInCatalogue();
+  // The relation of every pair, the same both ways round: A and A 11, A and
+  // B 12, ... O and O 44.
+  const int relation[4][4] = {{11, 12, 13, 14}, {12, 22, 23, 24}, {13, 23, 33, 34}, {14, 24, 34, 44}};
+  const char* const sketch[4] = {"<1>", "<2>", "<3>", "<4>"};
+  for (int x = 0; x < 4; ++x)
+    for (int y = 0; y < 4; ++y)
+      EXPECT_EQ(BloodTestAnswer(BloodTest::Character, x, y, kCatalogue),
+                std::string("☆自己-") + sketch[x] + "\n\n★对方-" + sketch[y] + "\n\n※双方关系-<" +
+                    std::to_string(relation[x][y]) + ">")
+          << x << " " << y;
+
+  // Every pair finds its three texts in the program's own catalogue.
   for (int x = 0; x < 4; ++x)
     for (int y = 0; y < 4; ++y) {
-      const std::string answer = BloodTestAnswer(BloodTest::Character, x, y, builtIn);
-      const int relation = 10 * std::min(x, y) + std::max(x, y) + 11;
-      EXPECT_FALSE(builtIn.T(relation).empty()) << relation;
-      EXPECT_EQ(answer, "☆自己-" + std::string(builtIn.T(x + 1)) + "\n\n★对方-" + std::string(builtIn.T(y + 1)) +
-                            "\n\n※双方关系-" + std::string(builtIn.T(relation)));
+      const std::string answer = BloodTestAnswer(BloodTest::Character, x, y, BuiltInCatalogue());
+      for (const char* part : {"☆自己-\n", "★对方-\n", "※双方关系-\n"})
+        EXPECT_EQ(answer.find(part), std::string::npos) << x << " " << y << ": " << part;
+      EXPECT_FALSE(answer.ends_with("※双方关系-")) << x << " " << y;
     }
 }
 

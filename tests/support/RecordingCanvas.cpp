@@ -1,4 +1,4 @@
-#include "platform/Canvas.h"
+#include "tests/support/RecordingCanvas.h"
 
 #include "platform/Utf8.h"
 
